@@ -30,7 +30,8 @@ struct SettingsRead {
 // returned; the caller then shows its warning.
 SettingsRead ReadSettings(const std::filesystem::path& dir);
 
-// Writes all eight lines; `areaNumber` is the selected area's item index + 1 (0 for none).
-Status WriteSettings(const std::filesystem::path& dir, const Settings& settings, int areaNumber);
+// Writes all eight lines; line 5 is StartArea, which the caller sets to the selected area's
+// number (item index + 1, 0 for none) before.
+Status WriteSettings(const std::filesystem::path& dir, const Settings& settings);
 
 } // namespace data

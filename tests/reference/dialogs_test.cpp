@@ -1,14 +1,14 @@
 // The reference dialogs, offscreen, on small fixture files in a temporary working directory.
 
 #include "gui/text.h"
-#include "reference/divdatendlg.h"
-#include "reference/elementedlg.h"
-#include "reference/physkonstdlg.h"
+#include "reference/miscdatadialog.h"
+#include "reference/elementsdialog.h"
+#include "reference/constantsdialog.h"
 #include "reference/referencedialogs.h"
-#include "reference/stoffdatendlg.h"
+#include "reference/substancesdialog.h"
 #include "reference/tabstopdelegate.h"
-#include "reference/velmaradlg.h"
-#include "reference/vorsatzdlg.h"
+#include "reference/velmaradialog.h"
+#include "reference/prefixesdialog.h"
 #include "recordingmessages.h"
 #include "tempdir.h"
 
@@ -152,7 +152,7 @@ TEST_F(ReferenceDialogsTest, EveryOpeningShowsTheSameLinesOnce)
 
 TEST_F(ReferenceDialogsTest, SubstanceCategoryShowsHeadingConditionAndOnlySubstancesWithAValue)
 {
-    TStoffdatenDlg dialog(dir.path(), messages);
+    SubstancesDialog dialog(dir.path(), messages);
     open(dialog);
     struct Case {
         QString category, heading, condition;
@@ -188,7 +188,7 @@ TEST_F(ReferenceDialogsTest, SubstanceCategoryShowsHeadingConditionAndOnlySubsta
 
 TEST_F(ReferenceDialogsTest, ElementViewFollowsTheSelectedLine)
 {
-    TElementeDlg dialog(dir.path(), messages);
+    ElementsDialog dialog(dir.path(), messages);
     open(dialog);
     EXPECT_EQ(rows(dialog), (QStringList{"Wasserstoff", "Helium", "Lithium"}));
     EXPECT_EQ(label(dialog, "Label1"), "Wasserstoff");
@@ -236,7 +236,7 @@ TEST_F(ReferenceDialogsTest, LongElementValuesKeepTheDialogWithinTheScreen)
         {"a long English name and symbol", "Wasserstoff\t" + QString(300, 'H') + "\t" + longName + "\tgas", "Label4",
          longName},
     };
-    TElementeDlg dialog(dir.path(), messages);
+    ElementsDialog dialog(dir.path(), messages);
     open(dialog);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QSize normalSize = dialog.size();
@@ -274,7 +274,7 @@ TEST_F(ReferenceDialogsTest, AnElementWithoutAKnownStateShowsNone)
 {
     dir.write("Stoffw8.nfo", file({"Helium\tHe\t=\tgas\t4,0026", "Neuium\tNu\t=\t?\t1", "Eisen\tFe\tIron\tfest\t55,845",
                                    "Leerium\tLe\t=\t\t2", "Kurzium\tKu"}));
-    TElementeDlg dialog(dir.path(), messages);
+    ElementsDialog dialog(dir.path(), messages);
     open(dialog);
     auto* list = dialog.findChild<QListWidget*>("ListBox1");
     const QString litre = "Dichte in g/Liter bei 0° C und 1013 mbar:";
@@ -290,7 +290,7 @@ TEST_F(ReferenceDialogsTest, AnElementWithoutAKnownStateShowsNone)
 
 TEST_F(ReferenceDialogsTest, MiscTableHeadingsTabStopsAndWidths)
 {
-    TDivDatenDlg dialog(dir.path(), messages);
+    MiscDataDialog dialog(dir.path(), messages);
     open(dialog);
     auto* bevel = dialog.findChild<QFrame*>("Bevel1");
     auto* list = dialog.findChild<QListWidget*>("ListBox1");
@@ -322,9 +322,9 @@ TEST_F(ReferenceDialogsTest, MiscTableHeadingsTabStopsAndWidths)
         }
         EXPECT_EQ(visible, c.headings);
         EXPECT_EQ(rowsDelegate->tabWidth(), c.tabWidth);
-        EXPECT_EQ(dialog.width(), dialog.scaled(TDivDatenDlg::kDialogWidth + c.extraWidth));
-        EXPECT_EQ(bevel->width(), dialog.scaled(TDivDatenDlg::kBevelWidth + c.extraWidth));
-        EXPECT_EQ(list->width(), dialog.scaled(TDivDatenDlg::kListWidth + c.extraWidth));
+        EXPECT_EQ(dialog.width(), dialog.scaled(MiscDataDialog::kDialogWidth + c.extraWidth));
+        EXPECT_EQ(bevel->width(), dialog.scaled(MiscDataDialog::kBevelWidth + c.extraWidth));
+        EXPECT_EQ(list->width(), dialog.scaled(MiscDataDialog::kListWidth + c.extraWidth));
         EXPECT_EQ(rows(dialog).first(), c.firstRow);
     }
     EXPECT_EQ(label(dialog, "Label1"), "Bezeichnung");
@@ -332,7 +332,7 @@ TEST_F(ReferenceDialogsTest, MiscTableHeadingsTabStopsAndWidths)
     // A name that is no table: an empty list at the base widths.
     box(dialog).lineEdit()->setText("Buchformat");
     EXPECT_TRUE(rows(dialog).isEmpty());
-    EXPECT_EQ(dialog.width(), dialog.scaled(TDivDatenDlg::kDialogWidth));
+    EXPECT_EQ(dialog.width(), dialog.scaled(MiscDataDialog::kDialogWidth));
 }
 
 // A file that ends inside a table shows the rows it has and says which file is too short, at
@@ -364,7 +364,7 @@ TEST_F(ReferenceDialogsTest, AShortMiscFileIsNamedAndShowsTheRowsItHas)
           {"Seebebenstärken (Sieberg-Skala)", {}, tooShort("Seebebenstärken (Sieberg-Skala)", 148, 153)}}},
         {"", {{"Seestärken", {}, tooShort("Seestärken", 19, 28)}}},
     };
-    TDivDatenDlg dialog(dir.path(), messages);
+    MiscDataDialog dialog(dir.path(), messages);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.size());
         dir.write("STOFFW9.NFO", c.file);
@@ -429,7 +429,7 @@ TEST_F(ReferenceDialogsTest, AMissingFileIsNamedAndTheDialogStaysUsable)
 TEST_F(ReferenceDialogsTest, VelmaraPageShowsAHostileDocumentAtOnce)
 {
     dir.write("Velmara.rtf", "{\\rtf1\\sb99999999 a\\par b\\par}");
-    TVelmaraDlg dialog(dir.path(), messages);
+    VelmaraDialog dialog(dir.path(), messages);
     open(dialog);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     auto* text = dialog.findChild<QTextEdit*>("RichEdit1");

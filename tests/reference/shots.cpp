@@ -2,14 +2,14 @@
 // them on a real display: reference_shots <working dir> <output dir>. Rows whose columns are
 // pushed out of line by a too wide column are listed on the standard output.
 
-#include "reference/divdatendlg.h"
-#include "reference/elementedlg.h"
-#include "reference/physkonstdlg.h"
+#include "reference/miscdatadialog.h"
+#include "reference/elementsdialog.h"
+#include "reference/constantsdialog.h"
 #include "reference/referencedialogs.h"
-#include "reference/stoffdatendlg.h"
+#include "reference/substancesdialog.h"
 #include "reference/tabstopdelegate.h"
-#include "reference/velmaradlg.h"
-#include "reference/vorsatzdlg.h"
+#include "reference/velmaradialog.h"
+#include "reference/prefixesdialog.h"
 #include "recordingmessages.h"
 
 #include <QApplication>
