@@ -2,6 +2,8 @@
 //   FormatResult (both texts) per value vs. one snprintf("%.6E")      goal <= 2x
 //   reading a 5,000-record data file vs. one fread of the same bytes   goal <= 3x
 //   a factor conversion of a 500-unit area, both texts for every unit  goal < 100 us
+//   reading a 100 MB data file (385,505 records) vs. one fread of it   goal <= 1.5x
+//   loading its units into the unit list (LoadAreaUnits), for the start of both programs
 //   laying out a data directory from the default set vs. copy_file of every file
 //                                                       (the flush to the disk is the price)
 //   a later start's check of the data directory vs. reading the area list  goal < 1 ms
@@ -9,6 +11,7 @@
 #include "data/areas.h"
 #include "data/datadirectory.h"
 #include "data/datafile.h"
+#include "data/unitlist.h"
 #include "engine/conversion.h"
 #include "engine/format.h"
 
@@ -93,6 +96,56 @@ BENCHMARK_F(DataFileFixture, ReadDataFile5000Records)(benchmark::State& state)
         benchmark::DoNotOptimize(content);
     }
 }
+
+// One 100 MB data file for the whole run: 385,505 records, every 7th hidden.
+const std::filesystem::path& hugeDir()
+{
+    static const std::filesystem::path dir = [] {
+        const auto d = std::filesystem::temp_directory_path() / "qdl-bench-huge";
+        std::filesystem::create_directories(d);
+        std::vector<data::UnitRecord> records(385505, data::UnitRecord::created());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            records[i].setText(data::slot::Name, "Einheit " + std::to_string(i));
+            records[i].setCountry(static_cast<std::uint8_t>(1 + i % 91));
+            records[i].setFactor(1.0 + static_cast<double>(i));
+            records[i].setVisible(i % 7 == 0 ? 0 : 1);
+        }
+        data::writeDataFile(d, "HUGE.DAT", records);
+        std::atexit([] { std::filesystem::remove_all(std::filesystem::temp_directory_path() / "qdl-bench-huge"); });
+        return d;
+    }();
+    return dir;
+}
+
+void BM_Fread100MB(benchmark::State& state)
+{
+    const auto path = hugeDir() / "HUGE.DAT";
+    std::vector<char> buf(385505 * data::kRecordSize);
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        benchmark::DoNotOptimize(std::fread(buf.data(), 1, buf.size(), f));
+        std::fclose(f);
+    }
+}
+BENCHMARK(BM_Fread100MB)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDataFile100MB(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto content = data::readDataFile(hugeDir(), "HUGE.DAT");
+        benchmark::DoNotOptimize(content);
+    }
+}
+BENCHMARK(BM_ReadDataFile100MB)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAreaUnits100MB(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto units = data::LoadAreaUnits(hugeDir(), "HUGE.DAT", data::allCountriesVisible(), false);
+        benchmark::DoNotOptimize(units);
+    }
+}
+BENCHMARK(BM_LoadAreaUnits100MB)->Unit(benchmark::kMillisecond);
 
 void BM_FactorConversion500Units(benchmark::State& state)
 {

@@ -27,8 +27,11 @@ inline constexpr std::string_view kAreaFractions = "Br\xFC" "che";
 inline constexpr std::string_view kAreaWorldTime = "Weltzeit";
 inline constexpr std::string_view kAreaCurrencies = "W\xE4hrungen";
 
-// One area a line, fields 1 to 3 at TAB; a missing field is empty.
+// One area a line, fields 1 to 3 at TAB; a missing field is empty. Open: the file is missing,
+// no regular file or larger than a text file may be (data/textfile.h); Read: reading failed.
 Result<std::vector<Typ_GruppenInfo>> ReadAreaList(const std::filesystem::path& dir);
+// Replaces the file as a whole (data/fileio.h); on failure it is left as it was, and a
+// write-protected file gives ReadOnly. The same holds for WriteAreaTexts.
 Status WriteAreaList(const std::filesystem::path& dir, const std::vector<Typ_GruppenInfo>& areas);
 
 // Every line of Gebiet.nfo, each followed by CR LF.

@@ -64,18 +64,22 @@ std::string utf8ToCp1252(std::string_view text, bool* lossless)
         const auto b = static_cast<unsigned char>(text[i]);
         char32_t cp = 0;
         std::size_t len = 0;
+        char32_t least = 0; // the smallest code point of this length: below it the form is overlong
         if (b < 0x80) {
             cp = b;
             len = 1;
         } else if ((b & 0xE0) == 0xC0) {
             cp = b & 0x1F;
             len = 2;
+            least = 0x80;
         } else if ((b & 0xF0) == 0xE0) {
             cp = b & 0x0F;
             len = 3;
+            least = 0x800;
         } else if ((b & 0xF8) == 0xF0) {
             cp = b & 0x07;
             len = 4;
+            least = 0x10000;
         }
         bool valid = len > 0 && i + len <= text.size();
         for (std::size_t k = 1; valid && k < len; ++k) {
@@ -85,6 +89,7 @@ std::string utf8ToCp1252(std::string_view text, bool* lossless)
             else
                 cp = (cp << 6) | (cont & 0x3F);
         }
+        valid = valid && cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
         if (!valid) {
             out += '?';
             clean = false;

@@ -19,7 +19,9 @@ int unicodeToCp1252(char32_t codePoint);
 std::string cp1252ToUtf8(std::string_view text);
 
 // Converts UTF-8 to Windows-1252. Characters the code page lacks and malformed sequences become
-// "?"; `lossless` (when given) tells whether that happened.
+// "?"; `lossless` (when given) tells whether that happened. Malformed are: cut-off sequences,
+// stray continuation bytes, overlong forms (C0 82 for U+0002), surrogates (U+D800..U+DFFF),
+// code points beyond U+10FFFF and lead bytes F8..FF; each of their bytes becomes one "?".
 std::string utf8ToCp1252(std::string_view text, bool* lossless = nullptr);
 
 // Upper case by the code page's rules: a-z, the accented small letters E0-FE (not F7), and

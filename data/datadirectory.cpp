@@ -1,18 +1,13 @@
 #include "data/datadirectory.h"
 
 #include "data/areas.h"
+#include "data/fileio.h"
 #include "data/nameorder.h"
 #include "data/settings.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <utility>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace data {
 namespace {
@@ -27,86 +22,27 @@ std::string variable(const char* name)
     return value ? value : "";
 }
 
-// Anything at the name, a dangling link included, counts as the user's; so does a name that
-// cannot be looked at.
-bool present(const fs::path& path)
-{
-    std::error_code ec;
-    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
-}
-
-bool readAll(const fs::path& path, std::string& bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-bool writeAll(int fd, const std::string& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return ::fsync(fd) == 0;
-}
-
-// Creates `path` only if nothing is there (O_EXCL) and fills it; a failure removes the file this
-// call created, never one it found.
-Copy createExclusive(const fs::path& path, const std::string& bytes)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno == EEXIST ? Copy::Present : Copy::Failed;
-    bool ok = writeAll(fd, bytes);
-    ok = ::close(fd) == 0 && ok;
-    if (!ok)
-        ::unlink(path.c_str());
-    return ok ? Copy::Copied : Copy::Failed;
-}
-
-// A fresh temporary name beside the target, created with O_EXCL; empty when none could be made.
-fs::path createTemporary(const fs::path& dir, const std::string& name, const std::string& bytes)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path temp =
-            dir / ("." + name + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(attempt));
-        switch (createExclusive(temp, bytes)) {
-        case Copy::Copied: return temp;
-        case Copy::Present: continue;
-        case Copy::Failed: return {};
-        }
-    }
-    return {};
-}
-
-// The whole file is written and flushed under a temporary name first; the hard link then
-// publishes it under its name only if that name is still free, so neither a crash nor a file
-// that appeared meanwhile can leave a partial copy or replace anything.
+// The whole file is written and synced under a temporary name first and then published under
+// its name only if that name is still free (data/fileio.h), so neither a crash nor a file that
+// appeared meanwhile can leave a partial copy or replace anything. Anything at the name, a
+// dangling link included, counts as the user's; a name that cannot be looked at is not copied.
 Copy copyIfAbsent(const fs::path& from, const fs::path& dir, const std::string& name)
 {
     const fs::path to = dir / name;
-    if (present(to))
-        return Copy::Present;
+    switch (fileio::lookUp(to)) {
+    case fileio::Presence::Present: return Copy::Present;
+    case fileio::Presence::Unknown: return Copy::Failed;
+    case fileio::Presence::Absent: break;
+    }
     std::string bytes;
-    if (!readAll(from, bytes))
+    if (fileio::readWhole(from, fileio::kMaxDataFileBytes, bytes))
         return Copy::Failed;
-    const fs::path temp = createTemporary(dir, name, bytes);
-    if (temp.empty())
-        return Copy::Failed;
-    Copy result = Copy::Copied;
-    if (::link(temp.c_str(), to.c_str()) != 0)
-        // A file system without hard links gets the exclusive create on the name itself.
-        result = errno == EEXIST ? Copy::Present : createExclusive(to, bytes);
-    ::unlink(temp.c_str());
-    return result;
+    switch (fileio::createNewFile(dir, to, bytes)) {
+    case fileio::Creation::Created: return Copy::Copied;
+    case fileio::Creation::Present: return Copy::Present;
+    case fileio::Creation::Failed: break;
+    }
+    return Copy::Failed;
 }
 
 bool sameDirectory(const fs::path& a, const fs::path& b)
@@ -168,6 +104,12 @@ LayoutResult layOutDataDirectory(const fs::path& dir, const fs::path& defaultSet
     for (const std::string& name : names) {
         if (!result.firstStart && isUserFile(name))
             continue;
+        // A first start that could not copy everything leaves the area list out too, so that
+        // the next start is a first start again and completes the set.
+        if (result.firstStart && name == kAreaListFile && !result.notCopied.empty()) {
+            result.notCopied.push_back(name);
+            continue;
+        }
         switch (copyIfAbsent(defaultSet / name, dir, name)) {
         case Copy::Copied: result.copied.push_back(name); break;
         case Copy::Present: break;

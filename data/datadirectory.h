@@ -43,9 +43,10 @@ struct LayoutResult {
 
 // Creates `dir` if needed and copies from `defaultSet` every file that `dir` lacks: all of them
 // on the first start (no Gruppen.nfo in `dir`), only those that are not user files later. An
-// existing file is never replaced: each copy is written to a temporary file, flushed to the
-// disk and then linked to its name only if no file of that name exists (created with O_EXCL
-// where the file system has no hard links). A failed copy leaves no partial file behind.
+// existing file is never replaced: each copy is written to a temporary file, synced and then
+// renamed to its name only if no file of that name exists (fileio::createNewFile). A failed
+// copy leaves no partial file behind; on a first start it also keeps the area list back (it is
+// copied last), so that the next start is a first start again and completes the set.
 LayoutResult layOutDataDirectory(const std::filesystem::path& dir, const std::filesystem::path& defaultSet);
 
 // The first of `candidates` that holds a data set; empty when none does.

@@ -1,16 +1,13 @@
 #include "data/datafile.h"
 
+#include "data/areas.h"
 #include "data/cp1252.h"
+#include "data/fileio.h"
 #include "data/nameorder.h"
+#include "data/settings.h"
 #include "data/textfile.h"
 
-#include <cstdio>
 #include <cstring>
-#include <system_error>
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
 
 namespace data {
 namespace {
@@ -18,6 +15,13 @@ namespace {
 FileError badName(std::string_view name)
 {
     return {FileErrorKind::BadName, std::string(name)};
+}
+
+Status statusOf(const fileio::Failure& failed, std::string_view name)
+{
+    if (failed)
+        return FileError{*failed, std::string(name)};
+    return {};
 }
 
 std::string recordBytes(const std::vector<UnitRecord>& records)
@@ -43,73 +47,57 @@ bool isPlainFileName(std::string_view name)
     return true;
 }
 
+bool isDataFileName(std::string_view name)
+{
+    if (!isPlainFileName(name) || fileio::isTemporaryName(name))
+        return false;
+    const std::string upper = upperCase(name);
+    for (std::string_view own : {kTempDataFile, kAreaListFile, kAreaTextsFile, kSettingsFile})
+        if (upper == upperCase(own))
+            return false;
+    return true;
+}
+
 DataFileContent readDataFile(const std::filesystem::path& dir, std::string_view name)
 {
     DataFileContent content;
-    if (!isPlainFileName(name)) {
+    if (!isDataFileName(name)) {
         content.error = badName(name);
         return content;
     }
-    const auto path = pathInDir(dir, name);
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec); // fails for a directory too
-    std::FILE* f = ec ? nullptr : std::fopen(path.c_str(), "rb");
-    if (!f) {
-        content.error = FileError{FileErrorKind::Open, std::string(name)};
-        return content;
-    }
-    std::setvbuf(f, nullptr, _IONBF, 0); // one read straight into the records
-    const std::size_t count = static_cast<std::size_t>(size) / kRecordSize;
-    content.records.resize(count);
-    const std::size_t got = std::fread(content.records.data(), kRecordSize, count, f);
-    if (got < count) {
-        content.records.resize(got);
-        content.error = FileError{FileErrorKind::Read, std::string(name)};
-    }
-    std::fclose(f);
+    if (const auto failed = fileio::readRecords(pathInDir(dir, name), fileio::kMaxDataFileBytes, content.records))
+        content.error = FileError{*failed, std::string(name)};
     return content;
 }
 
 Status updateRecord(const std::filesystem::path& dir, std::string_view name, int recordNumber,
                     const std::function<void(UnitRecord&)>& change)
 {
-    if (!isPlainFileName(name))
+    if (!isDataFileName(name))
         return badName(name);
-    const FileError failed{FileErrorKind::Write, std::string(name)};
     if (recordNumber < 0)
-        return failed;
-    const auto path = pathInDir(dir, name);
-    std::FILE* f = std::fopen(path.c_str(), "r+b");
-    if (!f)
-        return FileError{FileErrorKind::Open, std::string(name)};
-    const long offset = static_cast<long>(recordNumber) * static_cast<long>(kRecordSize);
+        return FileError{FileErrorKind::Read, std::string(name)};
     UnitRecord record;
-    bool ok = std::fseek(f, offset, SEEK_SET) == 0 && std::fread(record.bytes.data(), kRecordSize, 1, f) == 1;
-    if (ok) {
-        change(record);
-        const auto out = record.normalized();
-        ok = std::fseek(f, offset, SEEK_SET) == 0 && std::fwrite(out.data(), kRecordSize, 1, f) == 1;
-        ok = std::fflush(f) == 0 && ok;
-#if defined(__unix__) || defined(__APPLE__)
-        ok = ok && ::fsync(::fileno(f)) == 0;
-#endif
-    }
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok)
-        return failed;
-    return {};
+    const auto offset = static_cast<std::uint64_t>(recordNumber) * kRecordSize;
+    return statusOf(fileio::updateInPlace(pathInDir(dir, name), offset, record.bytes,
+                                          [&](std::span<std::uint8_t> bytes) {
+                                              change(record);
+                                              const auto out = record.normalized();
+                                              std::memcpy(bytes.data(), out.data(), kRecordSize);
+                                          }),
+                    name);
 }
 
 Status rewriteDataFile(const std::filesystem::path& dir, std::string_view name,
                        const std::function<std::vector<UnitRecord>(std::vector<UnitRecord>)>& transform)
 {
-    if (!isPlainFileName(name))
+    if (!isDataFileName(name))
         return badName(name);
     DataFileContent content = readDataFile(dir, name);
     if (content.error)
         return *content.error;
     const std::vector<UnitRecord> result = transform(std::move(content.records));
-    return writeFileReplacing(dir, name, recordBytes(result), kTempDataFile);
+    return writeFileReplacing(dir, name, recordBytes(result));
 }
 
 Status deleteHiddenUnits(const std::filesystem::path& dir, std::string_view name)
@@ -143,19 +131,16 @@ Status insertUnit(const std::filesystem::path& dir, std::string_view name, const
 
 Status writeDataFile(const std::filesystem::path& dir, std::string_view name, const std::vector<UnitRecord>& records)
 {
-    if (!isPlainFileName(name))
+    if (!isDataFileName(name))
         return badName(name);
-    return writeFileReplacing(dir, name, recordBytes(records), kTempDataFile);
+    return writeFileReplacing(dir, name, recordBytes(records));
 }
 
 Status deleteDataFile(const std::filesystem::path& dir, std::string_view name)
 {
-    if (!isPlainFileName(name))
+    if (!isDataFileName(name))
         return badName(name);
-    std::error_code ec;
-    if (!std::filesystem::remove(pathInDir(dir, name), ec) || ec)
-        return FileError{FileErrorKind::Delete, std::string(name)};
-    return {};
+    return statusOf(fileio::removeFile(dir, pathInDir(dir, name)), name);
 }
 
 } // namespace data

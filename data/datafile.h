@@ -1,9 +1,11 @@
 #pragma once
 // Area data files: plain sequences of 272-byte UnitRecords in the working directory.
 //
-// Every operation first checks that the name is a plain file name of the working directory
-// (no path separator, no drive letter, no "..", not absolute) and refuses any other name with
-// FileErrorKind::BadName without touching the file system.
+// Every operation first checks the name with isDataFileName and refuses any other name with
+// FileErrorKind::BadName without touching the file system. Reading, replacing, in-place changes
+// and deletion go through data/fileio.h: only regular files up to fileio::kMaxDataFileBytes are
+// read, a whole-file write never leaves a partial file, and a write-protected file is never
+// changed (FileErrorKind::ReadOnly).
 
 #include "data/fileerror.h"
 #include "data/unitrecord.h"
@@ -16,24 +18,40 @@
 
 namespace data {
 
+// The temporary file of the rewrite in earlier versions of the programs: no data file may have
+// this name (in any letter case), and a left-over one is cleaned up (data/leftovers.h).
 inline constexpr std::string_view kTempDataFile = "TEMP.DAT";
 
+// A plain file name of the working directory: not empty, no path separator, no drive letter,
+// no "..", not absolute.
 bool isPlainFileName(std::string_view name);
+
+// A name a data file may have: a plain file name that is none of the program's own files
+// (TEMP.DAT, the area list, the area texts, the settings file, in any letter case) and not of
+// the form of the temporary files.
+bool isDataFileName(std::string_view name);
 
 struct DataFileContent {
     std::vector<UnitRecord> records; // the whole records read (a trailing partial one is ignored)
     std::optional<FileError> error;  // set when opening or reading failed; records read before stay
 };
 
+// Reads every whole record. A missing file, one that is not a regular file or one larger than
+// fileio::kMaxDataFileBytes gives an Open error and no records.
 DataFileContent readDataFile(const std::filesystem::path& dir, std::string_view name);
 
-// Reads record `recordNumber`, lets `change` alter it and writes it back to the same place.
+// Reads record `recordNumber`, lets `change` alter it and writes it back to the same place,
+// cut to its slots (UnitRecord::normalized). Only the bytes from the first to the last one that
+// changed are written, in one write, and synced: hiding or showing a unit writes its one
+// Visible byte, a factor change the 8 bytes of the factor, which lie inside one disk sector;
+// no crash can leave such a change half done. Other changes are whole as far as the disk keeps
+// one write whole. When the write or the sync fails the old bytes are written back, and the
+// failure is reported. A record beyond the end gives a Read error and changes nothing.
 Status updateRecord(const std::filesystem::path& dir, std::string_view name, int recordNumber,
                     const std::function<void(UnitRecord&)>& change);
 
-// Rewrites the file through TEMP.DAT: the records go through `transform`, the result is written
-// to TEMP.DAT and flushed to the disk, and TEMP.DAT then replaces the data file in one rename.
-// On any failure the data file stays as it was and TEMP.DAT is removed.
+// Rewrites the file: its records go through `transform` and the result replaces the file in one
+// rename (data/fileio.h). On any failure the data file stays as it was.
 Status rewriteDataFile(const std::filesystem::path& dir, std::string_view name,
                        const std::function<std::vector<UnitRecord>(std::vector<UnitRecord>)>& transform);
 
@@ -45,9 +63,10 @@ Status deleteHiddenUnits(const std::filesystem::path& dir, std::string_view name
 Status insertUnit(const std::filesystem::path& dir, std::string_view name, const UnitRecord& record);
 std::size_t insertPosition(const std::vector<UnitRecord>& records, std::string_view newName);
 
-// Writes a whole data file from `records` (through TEMP.DAT, replacing any old file).
+// Writes a whole data file from `records`, replacing any old file in one rename.
 Status writeDataFile(const std::filesystem::path& dir, std::string_view name, const std::vector<UnitRecord>& records);
 
+// Deletes the data file. Delete: missing or not removable; ReadOnly: write-protected.
 Status deleteDataFile(const std::filesystem::path& dir, std::string_view name);
 
 } // namespace data

@@ -15,7 +15,8 @@ enum class FileErrorKind {
     Write,   // writing or flushing failed
     Replace, // the finished temporary file could not replace the old one
     Delete,  // the file could not be deleted
-    BadName, // the name is not a plain file name of the working directory
+    BadName, // the name is not a plain file name of the working directory, or one reserved
+    ReadOnly, // the file is write-protected: it is never changed, replaced or deleted
 };
 
 struct FileError {

@@ -9,7 +9,8 @@ namespace data {
 // Units of the national currency per Euro, or nothing for other countries.
 std::optional<double> fixedEuroRate(int country);
 
-// The factor stored for such a currency: the value of one unit in Euro.
+// The factor stored for such a currency: the value of one unit in Euro, the double nearest to
+// the exact 1 / rate.
 std::optional<double> fixedEuroFactor(int country);
 
 } // namespace data

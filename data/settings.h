@@ -26,12 +26,15 @@ struct SettingsRead {
     bool complete;     // false: file missing, unreadable, short, or lines 5-7 not integers
 };
 
-// Reads QDL5.INI from `dir`. Whatever fails, nothing of the file is used and the defaults are
-// returned; the caller then shows its warning.
+// Reads QDL5.INI from `dir`. Whatever fails (also a file that is no regular file or is larger
+// than a text file may be), nothing of the file is used and the defaults are returned; the
+// caller then shows its warning.
 SettingsRead ReadSettings(const std::filesystem::path& dir);
 
 // Writes all eight lines; line 5 is StartArea, which the caller sets to the selected area's
-// number (item index + 1, 0 for none) before.
+// number (item index + 1, 0 for none) before. The file is replaced as a whole (data/fileio.h); a
+// write-protected QDL5.INI is left as it is and gives ReadOnly, any other failure Write or
+// Replace: the caller then shows its warning.
 Status WriteSettings(const std::filesystem::path& dir, const Settings& settings);
 
 } // namespace data

@@ -2,28 +2,7 @@
 
 #include "data/cp1252.h"
 
-#include <cstdio>
-#include <system_error>
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
-
 namespace data {
-namespace {
-
-// Makes the written bytes durable before the rename publishes them.
-bool syncToDisk(std::FILE* f)
-{
-#if defined(__unix__) || defined(__APPLE__)
-    return ::fsync(::fileno(f)) == 0;
-#else
-    (void)f;
-    return true;
-#endif
-}
-
-} // namespace
 
 std::vector<std::string> splitLines(std::string_view bytes)
 {
@@ -45,24 +24,11 @@ std::vector<std::string> splitLines(std::string_view bytes)
     return lines;
 }
 
-Result<std::string> readWholeFile(const std::filesystem::path& dir, std::string_view name)
+Result<std::string> readWholeFile(const std::filesystem::path& dir, std::string_view name, std::uint64_t maxBytes)
 {
-    const auto path = pathInDir(dir, name);
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        return FileError{FileErrorKind::Open, std::string(name)};
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return FileError{FileErrorKind::Open, std::string(name)};
     std::string bytes;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        bytes.append(buf, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed)
-        return FileError{FileErrorKind::Read, std::string(name)};
+    if (const auto failed = fileio::readWhole(pathInDir(dir, name), maxBytes, bytes))
+        return FileError{*failed, std::string(name)};
     return bytes;
 }
 
@@ -74,32 +40,10 @@ Result<std::vector<std::string>> readTextLines(const std::filesystem::path& dir,
     return splitLines(bytes.value());
 }
 
-Status writeFileReplacing(const std::filesystem::path& dir, std::string_view name, std::string_view bytes,
-                          std::string_view tempName)
+Status writeFileReplacing(const std::filesystem::path& dir, std::string_view name, std::string_view bytes)
 {
-    const std::string temp = tempName.empty() ? std::string(name) + ".tmp" : std::string(tempName);
-    const auto tempPath = pathInDir(dir, temp);
-    const auto finalPath = pathInDir(dir, name);
-    std::error_code ec;
-    // Only a file that replaces an old one must reach the disk before the rename: otherwise a
-    // crash could leave neither version. A new file has nothing to lose.
-    const bool replacing = std::filesystem::exists(finalPath, ec);
-    std::FILE* f = std::fopen(tempPath.c_str(), "wb");
-    if (!f)
-        return FileError{FileErrorKind::Write, std::string(name)};
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ok && (!replacing || syncToDisk(f));
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        std::filesystem::remove(tempPath, ec);
-        return FileError{FileErrorKind::Write, std::string(name)};
-    }
-    std::filesystem::rename(tempPath, finalPath, ec);
-    if (ec) {
-        std::filesystem::remove(tempPath, ec);
-        return FileError{FileErrorKind::Replace, std::string(name)};
-    }
+    if (const auto failed = fileio::replaceFile(dir, pathInDir(dir, name), bytes))
+        return FileError{*failed, std::string(name)};
     return {};
 }
 

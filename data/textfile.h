@@ -1,10 +1,13 @@
 #pragma once
 // Text files of the working directory: Windows-1252 bytes, read with CR LF, lone CR or lone LF
-// as line end, written with CR LF. Every whole-file write goes through a temporary file that
-// replaces the old file in one rename, so a failure leaves the old file whole.
+// as line end, written with CR LF. Only regular files of at most fileio::kMaxTextFileBytes are
+// read; every whole-file write goes through a new temporary file that replaces the old file in
+// one rename, so a failure leaves the old file whole (data/fileio.h tells the details).
 
 #include "data/fileerror.h"
+#include "data/fileio.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,14 +19,16 @@ namespace data {
 // start another line; an empty text has no lines.
 std::vector<std::string> splitLines(std::string_view bytes);
 
-// The whole content of the file `name` (Windows-1252) in `dir`.
-Result<std::string> readWholeFile(const std::filesystem::path& dir, std::string_view name);
+// The whole content of the file `name` (Windows-1252) in `dir`. Open: missing, not a regular
+// file, or larger than `maxBytes`; Read: reading failed.
+Result<std::string> readWholeFile(const std::filesystem::path& dir, std::string_view name,
+                                  std::uint64_t maxBytes = fileio::kMaxTextFileBytes);
 Result<std::vector<std::string>> readTextLines(const std::filesystem::path& dir, std::string_view name);
 
-// Writes `bytes` to `tempName` (default: name + ".tmp"), flushes it to the disk and renames it
-// over `name`. On failure the temporary file is removed and `name` is left as it was.
-Status writeFileReplacing(const std::filesystem::path& dir, std::string_view name, std::string_view bytes,
-                          std::string_view tempName = {});
+// Replaces (or creates) the file `name` with `bytes`: written to a new temporary file, synced,
+// renamed over `name`, the directory synced. On failure `name` is left as it was and no
+// temporary file stays. ReadOnly: `name` is write-protected and was not touched.
+Status writeFileReplacing(const std::filesystem::path& dir, std::string_view name, std::string_view bytes);
 
 // Every line followed by CR LF, written with writeFileReplacing.
 Status writeTextLines(const std::filesystem::path& dir, std::string_view name, const std::vector<std::string>& lines);

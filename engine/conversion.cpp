@@ -23,31 +23,38 @@ Calculation dispatch(Rule rule, const Request& rq)
     return ConvertByFactor(rq);
 }
 
+// value × Factor(source) / Factor(target). The product is kept as a double; only when it has
+// left the normal range (an overflow, or an underflow that lost digits) is the row computed
+// at the wider range of long double, so that every result a double can hold is shown.
+double convertByFactors(double value, double sourceFactor, double base, double targetFactor)
+{
+    if (!(targetFactor > 0))
+        return 0.0;
+    if (std::isnormal(base) || value == 0.0 || sourceFactor == 0.0)
+        return base / targetFactor;
+    return static_cast<double>(static_cast<long double>(value) * sourceFactor / targetFactor);
+}
+
 Calculation convertWithFactors(const Request& rq, bool currency)
 {
     const auto value = ReadInputNumber(rq.input);
     if (!value || *value == 0.0)
         return stopWith(messages::kWrongInput);
-    const double base = *value * rq.units[rq.source].factor;
-    if (!std::isfinite(base))
-        return stopWith(messages::kWrongInput);
+    const double sourceFactor = rq.units[rq.source].factor;
+    const double base = *value * sourceFactor;
 
     Calculation c;
     c.texts.reserve(rq.targetCount());
-    bool overflow = false;
     rq.forEachTarget([&](std::size_t i) {
         const double f = rq.units[i].factor;
-        const double result = f > 0 ? base / f : 0.0;
-        if (!std::isfinite(result))
-            overflow = true;
+        const double result = convertByFactors(*value, sourceFactor, base, f);
         if (currency && (f == 0.0 || result == 0.0))
             c.texts.push_back({std::string(messages::kUnknownRate), std::string(messages::kUnknownRate)});
+        else if (std::isinf(result)) // beyond the range of a double: this row only
+            c.texts.push_back({" " + std::string(messages::kNumberTooBig), " " + std::string(messages::kNumberTooBig)});
         else
             c.texts.push_back(FormatResult(result));
     });
-    // A result beyond the range of a double is reported like wrong input, never shown as inf.
-    if (overflow)
-        return stopWith(messages::kWrongInput);
     c.done = true;
     return c;
 }

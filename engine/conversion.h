@@ -42,6 +42,8 @@ struct Calculation {
 };
 
 // One calculation into every unit (the full converter).
+// Factor and currency areas: a result beyond the range of a double shows " Zahl zu groß" in
+// its row only; a result that is not a number (a NaN factor) shows the texts of 0.
 Calculation calculate(std::string_view areaName, std::string_view input, std::span<const UnitRef> units,
                       std::size_t source);
 

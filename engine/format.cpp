@@ -4,6 +4,7 @@
 #include <cmath>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -15,11 +16,17 @@ struct Digits {
     int exp = 0;
 };
 
+// The shortest text that reads back as the same double. Below the normal range that text may
+// have a single digit (4.94e-324 reads back from "5e-324"), so there the exact value is rounded
+// to the seven digits shown instead; a subnormal's exact decimal expansion has hundreds of
+// digits, so no halfway case can arise and to_chars' rounding equals rounding half up.
 Digits shortestDigits(double magnitude)
 {
     Digits out;
     char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    const auto res = magnitude < std::numeric_limits<double>::min()
+                         ? std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 6)
+                         : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
     const char* p = buf;
     const char* end = res.ptr;
     while (p < end && *p != 'e') {
@@ -39,21 +46,20 @@ Digits shortestDigits(double magnitude)
     return out;
 }
 
-// Rounds to `keep` digits (half up on the next digit), padding with zeros. A carry out of the
-// first digit shifts the exponent. keep may be 0: then only the rounding decides (0 or 1 unit).
+// Rounds to `keep` digits (half up on the next digit). Digits beyond the text are zeros and are
+// not stored: when keep reaches past the last digit nothing changes. A carry out of the first
+// digit shifts the exponent. keep may be 0: then only the rounding decides (0 or 1 unit).
 Digits roundTo(const Digits& in, int keep)
 {
+    if (keep >= in.n)
+        return in;
     Digits out;
     out.exp = in.exp;
-    if (keep < 0) {
-        out.n = 0;
+    if (keep < 0)
         return out;
-    }
-    for (int i = 0; i < keep; ++i)
-        out.d[i] = i < in.n ? in.d[i] : '0';
+    std::memcpy(out.d, in.d, static_cast<std::size_t>(keep));
     out.n = keep;
-    const bool up = keep < in.n && in.d[keep] >= '5';
-    if (!up)
+    if (in.d[keep] < '5')
         return out;
     int i = keep - 1;
     while (i >= 0 && out.d[i] == '9')
@@ -91,12 +97,13 @@ std::string scientificText(const Digits& all, bool negative)
     *p++ = negative ? '-' : ' ';
     *p++ = r.d[0];
     *p++ = ',';
-    std::memcpy(p, r.d + 1, 6);
-    p = putExponent(p + 6, r.exp);
+    for (int i = 1; i <= 6; ++i)
+        *p++ = i < r.n ? r.d[i] : '0';
+    p = putExponent(p, r.exp);
     return std::string(buf, static_cast<std::size_t>(p - buf));
 }
 
-// `all` empty (n = 0) stands for zero.
+// `all` empty (n = 0) stands for zero. The text grows with the value: up to 309 integer digits.
 std::string fixedText(const Digits& all, bool negative, int decimals, int width)
 {
     Digits r;
@@ -104,22 +111,22 @@ std::string fixedText(const Digits& all, bool negative, int decimals, int width)
         r = roundTo(all, all.exp + decimals + 1);
     const bool nonZero = std::any_of(r.d, r.d + r.n, [](char c) { return c != '0'; });
 
-    char body[48];
-    char* p = body;
+    std::string body;
     if (negative && nonZero)
-        *p++ = '-';
+        body += '-';
     // Digits of weight 10^power for power = top .. -decimals; those outside r are zeros.
     const int top = (r.n == 0 || r.exp < 0) ? 0 : r.exp;
+    body.reserve(body.size() + static_cast<std::size_t>(top + decimals + 2));
     for (int power = top; power >= -decimals; --power) {
         if (power == -1)
-            *p++ = ',';
+            body += ',';
         const int i = r.exp - power;
-        *p++ = (i >= 0 && i < r.n) ? r.d[i] : '0';
+        body += (i >= 0 && i < r.n) ? r.d[i] : '0';
     }
-    const int len = static_cast<int>(p - body);
-    std::string s(static_cast<std::size_t>(std::max(width - len, 0)), ' ');
-    s.append(body, static_cast<std::size_t>(len));
-    return s;
+    const auto len = static_cast<int>(body.size());
+    if (len >= width)
+        return body;
+    return std::string(static_cast<std::size_t>(width - len), ' ') + body;
 }
 
 } // namespace
@@ -146,7 +153,8 @@ std::string formatScientific(double value)
 std::string formatFixed(double value, int decimals, int width)
 {
     const double a = std::fabs(value);
-    return fixedText(a != 0.0 ? shortestDigits(a) : Digits{}, value < 0, decimals, width);
+    const bool digits = a != 0.0 && std::isfinite(a);
+    return fixedText(digits ? shortestDigits(a) : Digits{}, value < 0 && digits, std::clamp(decimals, 0, 17), width);
 }
 
 ResultTexts FormatResult(double value)

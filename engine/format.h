@@ -25,8 +25,10 @@ int DecimalsForMagnitude(double value);
 ResultTexts FormatResult(double value);
 std::string formatScientific(double value);
 
-// The value with exactly `decimals` decimals (0..17), rounded half up, a "-" for negative values,
-// a comma as decimal separator, right-aligned in `width` characters.
+// The value with exactly `decimals` decimals, rounded half up, a "-" for negative values, a comma
+// as decimal separator, right-aligned in `width` characters. Any finite value works: a text
+// longer than `width` is returned whole (1e300 gives 301 digits). `decimals` outside 0..17 is
+// taken as the nearest of the two; NaN and the infinities give the text of 0.
 std::string formatFixed(double value, int decimals, int width);
 
 } // namespace engine

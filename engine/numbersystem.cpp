@@ -1,6 +1,9 @@
 // Whole numbers between the binary, decimal, hexadecimal and octal systems and Roman numerals.
 // The system of a unit follows from its place in the file: 0 binary, 1 decimal,
 // 2 hexadecimal, 3 octal, 4 Roman.
+//
+// An input too big for 32 bits is reported with the focus in the input field; the compact
+// converter also selects the input there.
 
 #include "data/textfile.h"
 #include "engine/numbers.h"
@@ -139,10 +142,16 @@ Calculation ConvertNumberSystem(const Request& rq)
             const int next = i + 1 < t.size() ? romanValue(t[i + 1]) : 0;
             sum += here < next ? -here : here;
             if (sum > kMax32)
-                return stopWith(messages::kInputTooBig, false);
+                return stopWith(messages::kInputTooBig, rq.compact);
         }
         value = static_cast<std::int32_t>(sum);
-    } else if (sourceSystem >= Binary && sourceSystem <= Octal) {
+    } else if (sourceSystem < Binary || sourceSystem > Roman) {
+        // A source without a system gives no number: every unit shows nothing.
+        Calculation c;
+        c.texts.resize(rq.targetCount());
+        c.done = true;
+        return c;
+    } else {
         const auto system = static_cast<System>(sourceSystem);
         for (char c : t)
             if (digitIn(system, c) < 0)
@@ -152,7 +161,7 @@ Calculation ConvertNumberSystem(const Request& rq)
         for (char c : t) {
             v = v * base + digitIn(system, c);
             if (v > kMax32)
-                return stopWith(tooBigMessage(system), false);
+                return stopWith(tooBigMessage(system), rq.compact);
         }
         value = static_cast<std::int32_t>(v);
     }

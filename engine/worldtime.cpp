@@ -44,7 +44,8 @@ std::string clockText(long long minutes)
         text += messages::kPreviousDay;
     else if (days != 0) // zones more than a day apart
         text += (days > 0 ? " +" : " ") + std::to_string(days) + " Tage";
-    return text;
+    // Offsets far beyond any zone's do not fit the result field.
+    return text.size() > 15 ? std::string(messages::kNumberTooBig) : text;
 }
 
 } // namespace

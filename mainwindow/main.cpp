@@ -1,6 +1,7 @@
 // qdlconv: the full converter. It works in the current directory when that holds a data set,
 // otherwise in the user's data directory (gui/workingdirectory.h).
 
+#include "data/leftovers.h"
 #include "gui/countryimages.h"
 #include "gui/messageseam.h"
 #include "gui/shownprobe.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
     gui::BoxMessages messages;
     gui::ShownProbe probe;
     const auto dir = gui::prepareWorkingDirectory(messages, {QDL_DATASET_INSTALLED, QDL_DATASET_BUILT});
+    // What a write cut short by a crash left behind goes before anything is read.
+    data::cleanUpLeftOvers(dir);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const gui::CountryImages images(screen ? screen->devicePixelRatio() : 1.0);
     mainwindow::TMyWindow window(dir, messages, images);

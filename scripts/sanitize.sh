@@ -3,6 +3,7 @@
 # into ./build-asan and runs them. Extra arguments go to ctest (e.g. -R MainWindow).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/deps.sh
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER=clang++ -DQDL_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined" \

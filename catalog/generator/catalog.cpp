@@ -1,4 +1,5 @@
 #include "catalog.h"
+#include "directory.h"
 
 #include "data/areas.h"
 #include "data/countries.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -61,6 +63,9 @@ const std::map<std::string, std::vector<std::string>>& fixedOrders()
     return orders;
 }
 
+// Country entries from 21 on are countries and historic realms; 1 to 5 are the kinds of units.
+constexpr int kFirstCountry = 21;
+
 bool isFixedOrderArea(std::string_view name)
 {
     return fixedOrders().count(std::string(name)) > 0;
@@ -79,6 +84,18 @@ bool parseYesNo(std::string_view v, bool& out)
     return false;
 }
 
+// A zone name of the time-zone database: a relative path of letters, digits and "_+-", never "..".
+bool isZoneName(std::string_view z)
+{
+    if (z.empty() || z.front() == '/' || z.back() == '/' || z.find("..") != std::string_view::npos ||
+        z.find("//") != std::string_view::npos)
+        return false;
+    return std::all_of(z.begin(), z.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '+' ||
+               c == '-' || c == '/';
+    });
+}
+
 bool isPlainDataFileName(std::string_view f)
 {
     if (f.size() < 5 || f.size() > 12 || f.substr(f.size() - 4) != ".DAT")
@@ -89,6 +106,79 @@ bool isPlainDataFileName(std::string_view f)
 }
 
 } // namespace
+
+const std::string* Bibliography::find(std::string_view key) const
+{
+    const auto it = works.find(std::string(key));
+    return it == works.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string_view> sourceCitations(std::string_view source)
+{
+    std::vector<std::string_view> parts;
+    while (!source.empty()) {
+        const std::size_t end = source.find(';');
+        parts.push_back(trimBlanks(source.substr(0, end)));
+        source = end == std::string_view::npos ? std::string_view{} : source.substr(end + 1);
+    }
+    return parts;
+}
+
+std::string_view citationKey(std::string_view citation)
+{
+    std::size_t n = 0;
+    while (n < citation.size() && ((citation[n] >= 'A' && citation[n] <= 'Z') ||
+                                   (citation[n] >= '0' && citation[n] <= '9') || citation[n] == '-'))
+        ++n;
+    return citation.substr(0, n);
+}
+
+bool isHistoricOrRegional(const AreaSource& area, const UnitSource& unit)
+{
+    const bool special = isFixedOrderArea(area.name) || area.name == data::kAreaCurrencies ||
+                         area.name == data::kAreaWorldTime;
+    return !special && ((unit.country >= kFirstCountry && unit.country <= data::kCountryCount) || unit.regional ||
+                        unit.temporal);
+}
+
+Bibliography parseBibliography(std::string_view utf8, const std::string& fileName, std::vector<SourceError>& errors)
+{
+    Bibliography b;
+    const std::vector<std::string> lines = data::splitLines(utf8);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int lineNo = static_cast<int>(i + 1);
+        const std::string_view raw = trimBlanks(lines[i]);
+        if (raw.empty() || raw.front() == '#')
+            continue;
+        const std::size_t colon = raw.find(':');
+        const std::string_view key = colon == std::string_view::npos ? raw : trimBlanks(raw.substr(0, colon));
+        const std::string_view text = colon == std::string_view::npos ? std::string_view{} : trimBlanks(raw.substr(colon + 1));
+        const bool keyOk = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        });
+        if (!keyOk || text.empty()) {
+            errors.push_back({fileName, lineNo, "expected 'KEY: citation' (key of capitals, digits and '-')"});
+            continue;
+        }
+        bool lossless = true;
+        std::string citation = data::utf8ToCp1252(text, &lossless);
+        if (!lossless)
+            errors.push_back({fileName, lineNo, "a character that Windows-1252 cannot hold"});
+        if (!b.works.emplace(std::string(key), std::move(citation)).second)
+            errors.push_back({fileName, lineNo, "the key '" + std::string(key) + "' twice"});
+    }
+    return b;
+}
+
+std::optional<double> fixedEuroFactor(int country)
+{
+    const auto rate = data::fixedEuroRate(country);
+    if (!rate)
+        return std::nullopt;
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, *rate).ptr; // shortest: "13.7603"
+    return evaluateExpression("1/" + std::string(digits, end));
+}
 
 std::string SourceError::text() const
 {
@@ -193,6 +283,12 @@ AreaSource parseAreaSource(std::string_view utf8, const std::string& fileName, s
                 error(lineNo, "'" + key + "' must be yes or no");
         } else if (key == "role") {
             unit->role = value;
+        } else if (key == "source") {
+            unit->source = value;
+            unit->sourceLine = lineNo;
+        } else if (key == "zone") {
+            unit->zone = value;
+            unit->zoneLine = lineNo;
         } else {
             error(lineNo, "unknown key '" + key + "'");
         }
@@ -202,7 +298,7 @@ AreaSource parseAreaSource(std::string_view utf8, const std::string& fileName, s
     return area;
 }
 
-void validateArea(const AreaSource& area, std::vector<SourceError>& errors)
+void validateArea(const AreaSource& area, std::vector<SourceError>& errors, const Bibliography* works)
 {
     auto error = [&](int line, std::string reason) { errors.push_back({area.sourceFile, line, std::move(reason)}); };
     const std::string nameUtf8 = data::cp1252ToUtf8(area.name);
@@ -229,6 +325,21 @@ void validateArea(const AreaSource& area, std::vector<SourceError>& errors)
             error(u.line, "'role' belongs to Temperatur, Zahlensysteme and Brüche only");
         if (!u.hasFactor && !positional)
             error(u.line, "no factor");
+        if (isHistoricOrRegional(area, u) && u.source.empty())
+            error(u.line, "a historic or regional unit needs a 'source:' line naming where its value comes from");
+        for (const std::string_view citation : sourceCitations(u.source)) {
+            const std::string_view key = citationKey(citation);
+            if (key.empty())
+                error(u.sourceLine, "the citation '" + std::string(citation) + "' does not start with a work's key");
+            else if (works && !works->find(key))
+                error(u.sourceLine, "the source '" + std::string(key) + "' is not in sources.txt");
+        }
+        if (worldTime && !isZoneName(u.zone))
+            error(u.zoneLine ? u.zoneLine : u.line,
+                  u.zone.empty() ? "a Weltzeit unit needs a 'zone:' line (a zone of the time-zone database)"
+                                 : "'" + u.zone + "' is no zone name of the time-zone database");
+        if (!worldTime && !u.zone.empty())
+            error(u.zoneLine, "'zone' belongs to Weltzeit only");
         if (u.hasFactor) {
             if (worldTime) {
                 if (u.factor < -12.0 || u.factor > 14.0)
@@ -236,8 +347,7 @@ void validateArea(const AreaSource& area, std::vector<SourceError>& errors)
             } else if (currency) {
                 if (!(u.factor >= 0.0))
                     error(u.line, "a currency factor must be 0 (unknown rate) or positive");
-                if (const auto rate = data::fixedEuroFactor(u.country);
-                    rate && std::fabs(u.factor - *rate) > 1e-12 * *rate)
+                if (const auto factor = fixedEuroFactor(u.country); factor && u.factor != *factor)
                     error(u.line, "this country's currency has the fixed factor 1/" +
                                       std::to_string(*data::fixedEuroRate(u.country)));
             } else if (!positional && !(u.factor > 0.0)) {
@@ -267,21 +377,37 @@ void validateArea(const AreaSource& area, std::vector<SourceError>& errors)
     }
 }
 
+namespace {
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
 std::vector<AreaSource> loadAreas(const std::filesystem::path& catalogDir, std::vector<SourceError>& errors)
 {
+    return loadCatalogue(catalogDir, errors).areas;
+}
+
+Catalogue loadCatalogue(const std::filesystem::path& catalogDir, std::vector<SourceError>& errors)
+{
+    Catalogue catalogue;
+    if (const auto sources = catalogDir / "sources.txt"; std::filesystem::exists(sources))
+        catalogue.works = parseBibliography(readFile(sources), "sources.txt", errors);
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(catalogDir / "areas"))
         if (entry.is_regular_file() && entry.path().extension() == ".txt")
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
 
-    std::vector<AreaSource> areas;
+    std::vector<AreaSource>& areas = catalogue.areas;
     for (const auto& path : files) {
-        std::ifstream in(path, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         const std::string shortName = "areas/" + path.filename().string();
-        AreaSource area = parseAreaSource(text, shortName, errors);
-        validateArea(area, errors);
+        AreaSource area = parseAreaSource(readFile(path), shortName, errors);
+        validateArea(area, errors, &catalogue.works);
         areas.push_back(std::move(area));
     }
     std::map<std::string, std::string> fileOwners;
@@ -295,10 +421,10 @@ std::vector<AreaSource> loadAreas(const std::filesystem::path& catalogDir, std::
     std::stable_sort(areas.begin(), areas.end(), [](const AreaSource& x, const AreaSource& y) {
         return data::compareAreaNames(x.name, y.name) < 0;
     });
-    return areas;
+    return catalogue;
 }
 
-std::vector<data::UnitRecord> recordsOf(const AreaSource& area)
+std::vector<const UnitSource*> unitsInFileOrder(const AreaSource& area)
 {
     std::vector<const UnitSource*> order;
     for (const auto& u : area.units)
@@ -307,7 +433,12 @@ std::vector<data::UnitRecord> recordsOf(const AreaSource& area)
         std::stable_sort(order.begin(), order.end(), [](const UnitSource* a, const UnitSource* b) {
             return data::compareNames(a->name, b->name) < 0;
         });
-    const bool currency = area.name == data::kAreaCurrencies;
+    return order;
+}
+
+std::vector<data::UnitRecord> recordsOf(const AreaSource& area)
+{
+    const std::vector<const UnitSource*> order = unitsInFileOrder(area);
     std::vector<data::UnitRecord> records;
     records.reserve(order.size());
     for (const UnitSource* u : order) {
@@ -316,8 +447,7 @@ std::vector<data::UnitRecord> recordsOf(const AreaSource& area)
         r.setCountry(static_cast<std::uint8_t>(u->country));
         for (const TextKey& k : kTextKeys)
             r.setText(k.slot, (*u).*(k.field));
-        const auto fixedFactor = currency ? data::fixedEuroFactor(u->country) : std::nullopt;
-        r.setFactor(fixedFactor ? *fixedFactor : u->factor);
+        r.setFactor(u->factor);
         r.setRegionalDiff(u->regional ? 1 : 0);
         r.setTemporalDiff(u->temporal ? 1 : 0);
         records.push_back(r);
@@ -328,7 +458,8 @@ std::vector<data::UnitRecord> recordsOf(const AreaSource& area)
 std::vector<SourceError> generate(const std::filesystem::path& catalogDir, const std::filesystem::path& outDir)
 {
     std::vector<SourceError> errors;
-    const std::vector<AreaSource> areas = loadAreas(catalogDir, errors);
+    const Catalogue catalogue = loadCatalogue(catalogDir, errors);
+    const std::vector<AreaSource>& areas = catalogue.areas;
 
     // Reference files: tab-separated text, comment lines dropped, written in Windows-1252.
     std::vector<std::pair<std::string, std::vector<std::string>>> references;
@@ -337,8 +468,7 @@ std::vector<SourceError> generate(const std::filesystem::path& catalogDir, const
         for (const auto& entry : std::filesystem::directory_iterator(refDir)) {
             if (entry.path().extension() != ".tsv")
                 continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const std::string text = readFile(entry.path());
             std::vector<std::string> lines;
             int lineNo = 0;
             for (const auto& line : data::splitLines(text)) {
@@ -355,6 +485,12 @@ std::vector<SourceError> generate(const std::filesystem::path& catalogDir, const
                                     std::move(lines));
         }
     }
+    // The help file: its source with the unit directory in place of the marker line.
+    std::string help = readFile(catalogDir / "help/QDL5.HLP");
+    if (const auto at = help.find(kDirectoryMarker); at == std::string::npos)
+        errors.push_back({"help/QDL5.HLP", 0, "no line '" + std::string(kDirectoryMarker) + "'"});
+    else
+        help.replace(at, kDirectoryMarker.size(), unitDirectoryHtml(catalogue));
     if (!errors.empty())
         return errors;
 
@@ -378,15 +514,12 @@ std::vector<SourceError> generate(const std::filesystem::path& catalogDir, const
         check(data::writeTextLines(outDir, name, lines));
     // The settings with their defaults: a new working directory starts without the warning
     // about a missing settings file.
-    check(data::WriteSettings(outDir, data::Settings{}, 1));
-    for (const char* verbatim : {"reference/Velmara.rtf", "help/QDL5.HLP"}) {
-        const auto from = catalogDir / verbatim;
-        if (!std::filesystem::exists(from))
-            continue;
-        std::ifstream in(from, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        check(data::writeFileReplacing(outDir, from.filename().string(), bytes));
-    }
+    data::Settings defaults;
+    defaults.StartArea = 1;
+    check(data::WriteSettings(outDir, defaults));
+    if (const auto velmara = catalogDir / "reference/Velmara.rtf"; std::filesystem::exists(velmara))
+        check(data::writeFileReplacing(outDir, "Velmara.rtf", readFile(velmara)));
+    check(data::writeFileReplacing(outDir, "QDL5.HLP", help));
     return errors;
 }
 
@@ -394,32 +527,40 @@ std::string report(const std::vector<AreaSource>& areas)
 {
     std::ostringstream out;
     std::map<int, int> perCountry;
-    int total = 0;
-    int tied = 0;
-    int factorUnits = 0;
-    int factorTied = 0;
+    int total = 0, tied = 0, factorUnits = 0, factorTied = 0, historic = 0, sourced = 0;
     for (const auto& a : areas) {
-        int areaTied = 0;
+        int areaTied = 0, areaHistoric = 0, areaSourced = 0;
         for (const auto& u : a.units) {
             ++perCountry[u.country];
-            if (u.country >= 21)
-                ++areaTied;
+            areaTied += u.country >= kFirstCountry;
+            if (isHistoricOrRegional(a, u)) {
+                ++areaHistoric;
+                areaSourced += !u.source.empty();
+            }
         }
         const bool special = isFixedOrderArea(a.name) || a.name == data::kAreaCurrencies ||
                              a.name == data::kAreaWorldTime;
         out << data::cp1252ToUtf8(a.name) << "\t" << a.file << "\t" << a.units.size() << " units, " << areaTied
-            << " tied to a country" << (special ? " (special area)" : "") << "\n";
+            << " tied to a country";
+        if (special)
+            out << " (special area)";
+        else
+            out << ", " << areaHistoric << " historic or regional, " << areaSourced << " with a source";
+        out << "\n";
         total += static_cast<int>(a.units.size());
         tied += areaTied;
+        historic += areaHistoric;
+        sourced += areaSourced;
         if (!special) {
             factorUnits += static_cast<int>(a.units.size());
             factorTied += areaTied;
         }
     }
     out << "\n" << areas.size() << " areas, " << total << " units, " << tied << " tied to a country\n";
-    out << "factor areas: " << factorUnits << " units, " << factorTied << " tied to a country\n\nunits per entry:\n";
+    out << "factor areas: " << factorUnits << " units, " << factorTied << " tied to a country\n";
+    out << "historic or regional units: " << historic << ", with a source: " << sourced << "\n\nunits per entry:\n";
     for (int i = 1; i <= data::kCountryCount; ++i) {
-        if (data::isFreeSlot(i) || i == 4)
+        if (data::isFreeSlot(i) || i == static_cast<int>(data::UnitKind::Own))
             continue;
         out << "  " << i << " " << data::cp1252ToUtf8(data::countryText(i)) << ": " << perCountry[i]
             << (perCountry[i] == 0 ? "   <-- none" : "") << "\n";

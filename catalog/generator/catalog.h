@@ -5,6 +5,7 @@
 #include "data/unitrecord.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ struct SourceError {
 struct UnitSource {
     int line = 0;
     std::string name, symbol, other, translation, use, equivalent, value, place, period, role;
+    std::string source; // where the value comes from: a work's key, then page or entry
+    std::string zone;   // Weltzeit: the zone of the time-zone database, e.g. "Europe/Berlin"
+    int sourceLine = 0;
+    int zoneLine = 0;
     int country = 0;
     double factor = 1.0;
     bool hasFactor = false;
@@ -37,22 +42,54 @@ struct AreaSource {
     std::vector<UnitSource> units;
 };
 
+// The works the catalogue cites (sources.txt): one line "KEY: citation" per work. A unit's
+// `source:` line starts with a key and may add the volume, page or entry after a comma.
+struct Bibliography {
+    std::map<std::string, std::string> works; // key -> citation, Windows-1252
+    const std::string* find(std::string_view key) const;
+};
+
+struct Catalogue {
+    std::vector<AreaSource> areas; // in area-list order
+    Bibliography works;
+};
+
 // An arithmetic expression of decimal numbers with + - * / ( ) and ^ (integer exponent),
 // evaluated in extended precision and rounded once to a double.
 std::optional<double> evaluateExpression(std::string_view expression, std::string* error = nullptr);
 
+// The factor of a currency the Euro replaced at a fixed rate: the double nearest to 1 / rate.
+std::optional<double> fixedEuroFactor(int country);
+
 // Parses one area source; syntax errors go to `errors`.
 AreaSource parseAreaSource(std::string_view utf8, const std::string& fileName, std::vector<SourceError>& errors);
 
-// The rules of an area: slot sizes were checked while parsing; here come names, factors, the base
-// unit, the special areas' orders and the fixed Euro rates.
-void validateArea(const AreaSource& area, std::vector<SourceError>& errors);
+Bibliography parseBibliography(std::string_view utf8, const std::string& fileName, std::vector<SourceError>& errors);
 
-// Reads and validates every areas/*.txt, sorted into area-list order.
+// The works a source line cites: it holds one citation or several separated by ";", each
+// starting with the key of a work ("MEYERS6, Bd. 5, S. 718; LUEGER, Bd. 3"). A key is the
+// leading run of capitals, digits and "-"; a citation without one gives an empty key.
+std::vector<std::string_view> sourceCitations(std::string_view source);
+std::string_view citationKey(std::string_view citation);
+
+// A unit whose value needs a named source: a unit of a factor area that belongs to a country or
+// historic realm (country entries 21 to 91) or whose value differed by region or over time.
+bool isHistoricOrRegional(const AreaSource& area, const UnitSource& unit);
+
+// The rules of an area: slot sizes were checked while parsing; here come names, factors, the base
+// unit, the special areas' orders, the fixed Euro rates, the sources of historic and regional
+// units (their keys are checked against `works` when given) and the zones of Weltzeit.
+void validateArea(const AreaSource& area, std::vector<SourceError>& errors, const Bibliography* works = nullptr);
+
+// Reads sources.txt and every areas/*.txt, validates them and sorts the areas into area-list order.
+Catalogue loadCatalogue(const std::filesystem::path& catalogDir, std::vector<SourceError>& errors);
 std::vector<AreaSource> loadAreas(const std::filesystem::path& catalogDir, std::vector<SourceError>& errors);
 
-// The records of an area in file order: by name, or the source order of the special areas
+// The units of an area in file order: by name, or the source order of the special areas
 // whose units are told apart by position.
+std::vector<const UnitSource*> unitsInFileOrder(const AreaSource& area);
+
+// The records of an area in file order (see unitsInFileOrder).
 std::vector<data::UnitRecord> recordsOf(const AreaSource& area);
 
 // Writes the whole working-directory set into `outDir`. Returns the errors (nothing written then).

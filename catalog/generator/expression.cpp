@@ -1,6 +1,8 @@
-// Factor expressions of the catalogue: decimal numbers, + - * / ( ) and ^ with an integer exponent.
+// Factor expressions of the catalogue: decimal numbers, + - * / ( ) and ^ with an integer exponent,
+// evaluated exactly and rounded once.
 
 #include "catalog.h"
+#include "rational.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -9,11 +11,15 @@
 namespace catalog {
 namespace {
 
+// Beyond the double range by far; keeps the exact numbers small.
+constexpr std::int64_t kMaxExponent = 2000;
+constexpr int kMaxBits = 20000;
+
 class Parser {
 public:
     explicit Parser(std::string_view s) : m_s(s) {}
 
-    std::optional<long double> parse()
+    std::optional<Rational> parse()
     {
         auto v = expr();
         skipBlanks();
@@ -24,7 +30,14 @@ public:
     const std::string& error() const { return m_error; }
 
 private:
-    std::optional<long double> fail(std::string why)
+    // Every step checks the size of its result, so no expression can exhaust the memory.
+    std::optional<Rational> checked(std::optional<Rational> v)
+    {
+        if (v && v->bitSize() > kMaxBits)
+            return fail("the value is not finite");
+        return v;
+    }
+    std::optional<Rational> fail(std::string why)
     {
         if (m_error.empty())
             m_error = std::move(why);
@@ -44,7 +57,7 @@ private:
         }
         return false;
     }
-    std::optional<long double> expr()
+    std::optional<Rational> expr()
     {
         auto v = term();
         while (v) {
@@ -52,19 +65,21 @@ private:
                 auto r = term();
                 if (!r)
                     return r;
-                *v += *r;
+                *v = *v + *r;
+                v = checked(v);
             } else if (accept('-')) {
                 auto r = term();
                 if (!r)
                     return r;
-                *v -= *r;
+                *v = *v - *r;
+                v = checked(v);
             } else {
                 break;
             }
         }
         return v;
     }
-    std::optional<long double> term()
+    std::optional<Rational> term()
     {
         auto v = unary();
         while (v) {
@@ -72,21 +87,23 @@ private:
                 auto r = unary();
                 if (!r)
                     return r;
-                *v *= *r;
+                *v = *v * *r;
+                v = checked(v);
             } else if (accept('/')) {
                 auto r = unary();
                 if (!r)
                     return r;
-                if (*r == 0)
+                if (r->isZero())
                     return fail("division by zero");
-                *v /= *r;
+                *v = *v / *r;
+                v = checked(v);
             } else {
                 break;
             }
         }
         return v;
     }
-    std::optional<long double> unary()
+    std::optional<Rational> unary()
     {
         if (accept('-')) {
             auto v = unary();
@@ -98,20 +115,27 @@ private:
             return unary();
         return power();
     }
-    std::optional<long double> power()
+    std::optional<Rational> power()
     {
         auto base = primary();
         if (base && accept('^')) {
             auto e = unary();
             if (!e)
                 return e;
-            if (*e != std::trunc(*e))
+            const auto n = e->toInteger();
+            if (!n)
                 return fail("the exponent of ^ must be a whole number");
-            return std::pow(*base, *e);
+            if (*n < -kMaxExponent || *n > kMaxExponent)
+                return fail("the exponent of ^ is too large");
+            if (base->isZero() && *n < 0)
+                return fail("division by zero");
+            if (static_cast<std::int64_t>(base->bitSize()) * (*n < 0 ? -*n : *n) > kMaxBits * 4)
+                return fail("the value is not finite");
+            return checked(base->power(*n));
         }
         return base;
     }
-    std::optional<long double> primary()
+    std::optional<Rational> primary()
     {
         if (accept('(')) {
             auto v = expr();
@@ -141,8 +165,10 @@ private:
                     ++m_pos;
             }
         }
-        const std::string number(m_s.substr(start, m_pos - start));
-        return std::strtold(number.c_str(), nullptr);
+        const auto number = Rational::fromDecimal(m_s.substr(start, m_pos - start));
+        if (!number)
+            return fail("the number '" + std::string(m_s.substr(start, m_pos - start)) + "' is too large");
+        return number;
     }
 
     std::string_view m_s;
@@ -161,7 +187,7 @@ std::optional<double> evaluateExpression(std::string_view expression, std::strin
             *error = p.error().empty() ? "not a number" : p.error();
         return std::nullopt;
     }
-    const double d = static_cast<double>(*v);
+    const double d = v->toDouble();
     if (!std::isfinite(d)) {
         if (error)
             *error = "the value is not finite";

@@ -10,10 +10,13 @@
 #include "data/settings.h"
 #include "data/textfile.h"
 #include "generator/catalog.h"
+#include "generator/directory.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -108,7 +111,7 @@ TEST_F(DataSet, EveryRecordReadsBackWithItsSourceValues)
             const std::string where = a.file + ": " + data::cp1252ToUtf8(u.name);
             EXPECT_EQ(r.Visible(), 1) << where;
             EXPECT_EQ(r.Country(), u.country) << where;
-            const auto fixed = a.name == data::kAreaCurrencies ? data::fixedEuroFactor(u.country) : std::nullopt;
+            const auto fixed = a.name == data::kAreaCurrencies ? catalog::fixedEuroFactor(u.country) : std::nullopt;
             EXPECT_EQ(r.Factor(), fixed ? *fixed : u.factor) << where;
             EXPECT_EQ(r.Symbol(), u.symbol) << where;
             EXPECT_EQ(r.OtherNames(), u.other) << where;
@@ -181,8 +184,10 @@ TEST_F(DataSet, CurrenciesHaveTheEuroAndTheFixedRates)
     int unknown = 0;
     bool euro = false;
     for (const auto& r : recs) {
-        if (const auto f = data::fixedEuroFactor(r.Country())) {
+        if (const auto f = catalog::fixedEuroFactor(r.Country())) {
             EXPECT_EQ(r.Factor(), *f) << r.Name();
+            // The currency editor stores the program's factor: the two must be the same double.
+            EXPECT_EQ(data::fixedEuroFactor(r.Country()), f) << r.Name();
             fixedCountries.insert(r.Country());
         }
         unknown += r.Factor() == 0.0;
@@ -231,11 +236,36 @@ TEST_F(DataSet, CatalogueCoversEveryCountryAndTheMainRealms)
     }
     const char* realms[] = {"Deutschland - Baden", "Deutschland - Bayern", "Deutschland - Preußen",
                             "Deutschland - Sachsen", "Österreich", "Schweiz", "Frankreich", "Rußland",
-                            "Römisches Reich", "Ägypten antik", "Griechenland antik", "Israel antik", "China",
-                            "Japan"};
+                            "Römisches Reich", "Ägypten antik", "Griechenland antik", "China", "Japan"};
     for (const char* realm : realms) {
         const int index = data::countryIndexOf(W(realm));
         for (const char* file : {"LAENGE.DAT", "FLAECHE.DAT", "VOLUMEN.DAT", "MASSE.DAT"})
             EXPECT_TRUE(perArea[file].count(index)) << realm << " in " << file;
     }
+    // Ancient Israel: only lengths and volumes have a documented value so far (catalog/pending).
+    const int israel = data::countryIndexOf(W("Israel antik"));
+    for (const char* file : {"LAENGE.DAT", "VOLUMEN.DAT"})
+        EXPECT_TRUE(perArea[file].count(israel)) << "Israel antik in " << file;
+}
+
+TEST_F(DataSet, HelpFileCarriesTheUnitDirectory)
+{
+    const auto help = data::readWholeFile(s_dir->path(), "QDL5.HLP");
+    ASSERT_TRUE(help);
+    const std::string& html = help.value(); // UTF-8
+    EXPECT_EQ(html.find(catalog::kDirectoryMarker), std::string::npos);
+    for (const char* topic : {"<h2 id=\"einheitenverzeichnis\">", "<h2 id=\"vz-quellen\">"})
+        EXPECT_NE(html.find(topic), std::string::npos) << topic;
+    std::size_t units = 0;
+    for (const auto& a : *s_areas) {
+        std::string stem = a.file.substr(0, a.file.find('.'));
+        std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_NE(html.find("<a href=\"#vz-" + stem + "\">"), std::string::npos) << a.file;
+        EXPECT_NE(html.find("<a name=\"vz-" + stem + "\"></a>"), std::string::npos) << a.file;
+        units += a.units.size();
+    }
+    std::size_t lines = 0;
+    for (std::size_t at = html.find("<p class=\"vz\">"); at != std::string::npos; at = html.find("<p class=\"vz\">", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, units);
 }

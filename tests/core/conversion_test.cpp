@@ -61,14 +61,42 @@ TEST(FactorRule, RefusesWrongInputAndZeroWithOneMessage)
     }
 }
 
-TEST(FactorRule, AResultBeyondTheDoubleRangeIsWrongInputNotInf)
+TEST(FactorRule, OnlyTheRowsBeyondTheDoubleRangeShowZahlZuGross)
 {
-    const auto units = unitsWithFactors({1.0, 1e-300});
-    const auto c = calculate("L", "1e10", units, 0);
-    EXPECT_FALSE(c.done);
-    EXPECT_EQ(messageOf(c), msg::kWrongInput);
-    const auto huge = unitsWithFactors({1e300, 1.0});
-    EXPECT_EQ(messageOf(calculate("L", "1e10", huge, 0)), msg::kWrongInput); // input times factor
+    const std::string tooBig = " " + std::string(msg::kNumberTooBig);
+    const struct {
+        std::vector<engine::UnitRef> units;
+        const char* input;
+        std::size_t source;
+        std::vector<std::string> scientific;
+    } cases[] = {
+        // A unit of factor 5e-324 as target overflows; every other row is converted.
+        {unitsWithFactors({1.0, 5e-324, 1000.0}), "2", 0, {" 2,000000E+0000", tooBig, " 2,000000E-0003"}},
+        // ... and as source it gives tiny results, not a refusal.
+        {unitsWithFactors({1.0, 5e-324}), "2", 1, {" 9,881313E-0324", " 2,000000E+0000"}},
+        {unitsWithFactors({1.0, 1e-310}), "1e10", 0, {" 1,000000E+0010", tooBig}},
+        // Input times source factor beyond the range: the rows that fit are still shown.
+        {unitsWithFactors({1e300, 1.0, 1e290}), "1e10", 0, {" 1,000000E+0010", tooBig, " 1,000000E+0020"}},
+        // ... and below it: the product underflows, the quotients do not.
+        {unitsWithFactors({1e-300, 1e-290, 1e-20}), "1e-20", 0, {" 1,000000E-0020", " 1,000000E-0030", " 1,000000E-0300"}},
+    };
+    for (const auto& c : cases) {
+        for (auto area : {std::string("L"), W("Währungen")}) {
+            const auto result = calculate(area, c.input, c.units, c.source);
+            ASSERT_TRUE(result.done) << c.input;
+            EXPECT_FALSE(result.message);
+            EXPECT_EQ(scientificTexts(result), c.scientific) << c.input;
+            for (std::size_t i = 0; i < c.scientific.size(); ++i)
+                if (c.scientific[i] == tooBig)
+                    EXPECT_EQ(result.texts[i].fixed, tooBig);
+        }
+    }
+    // The compact converter converts into every other unit and shows the text for this one.
+    const auto units = unitsWithFactors({1.0, 5e-324, 1000.0});
+    EXPECT_EQ(calculateSingle("L", "2", units, 0, 2, true).text, "2,000000E-0003");
+    const auto single = calculateSingle("L", "2", units, 0, 1, false);
+    EXPECT_TRUE(single.done);
+    EXPECT_EQ(single.text, msg::kNumberTooBig);
 }
 
 TEST(CurrencyRule, UnknownRatesShowUnbekannt)

@@ -44,3 +44,22 @@ TEST(Cp1252, UpperCaseFollowsTheCodePage)
     EXPECT_EQ(upperCase(W("öüéàç÷µ")), W("ÖÜÉÀÇ÷µ")); // ÷ and µ stay
     EXPECT_EQ(upperCase("Druckeinheiten").substr(0, 8), "DRUCKEIN");
 }
+
+TEST(Cp1252, MalformedUtf8IsNeverLossless)
+{
+    // Overlong forms, surrogates, code points beyond U+10FFFF and bytes no UTF-8 has.
+    const std::string cases[] = {"\xC0\x82", "\xC1\xBF", "\xE0\x80\xAF", "\xE0\x9F\xBF", "\xF0\x80\x80\x80",
+                                 "\xF0\x8F\xBF\xBF", "\xED\xA0\x80", "\xED\xBF\xBF", "\xF4\x90\x80\x80",
+                                 "\xF7\xBF\xBF\xBF", "\xF8\x88\x80\x80\x80", "\xFF", "\x80"};
+    for (const auto& bad : cases) {
+        bool lossless = true;
+        const std::string out = utf8ToCp1252("a" + bad + "b", &lossless);
+        EXPECT_FALSE(lossless) << ::testing::PrintToString(bad);
+        EXPECT_EQ(out.front(), 'a');
+        EXPECT_EQ(out.back(), 'b');
+        EXPECT_EQ(out.find_first_not_of("ab?"), std::string::npos) << ::testing::PrintToString(out);
+    }
+    bool lossless = false; // the shortest forms at the edges stay valid
+    EXPECT_EQ(utf8ToCp1252("\x7F\xC2\x81\xE2\x82\xAC", &lossless), "\x7F\x81\x80");
+    EXPECT_TRUE(lossless);
+}

@@ -2,6 +2,7 @@
 // data directory laid out from the default set without ever replacing a file of the user.
 
 #include "data/datadirectory.h"
+#include "data/fileio.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,26 @@ TEST_F(DataDirectory, AFirstStartCutShortIsCompletedWithoutReplacingWhatIsThere)
     EXPECT_EQ(w.layout.copied.size(), kDefaultSet.size() - 1);
     EXPECT_EQ(read(user() / "LAENGE.DAT"), "mine");
     EXPECT_TRUE(data::holdsDataSet(user()));
+}
+
+TEST_F(DataDirectory, AFirstStartThatCouldNotCopyAFileLeavesTheAreaListOutUntilTheNextStart)
+{
+    // Copying the first file (Gebiet.nfo) fails at its write, the ninth step: after the look-up,
+    // the read of the default file (open, inspect, read, read, close), the look-up of the new
+    // name and the creation of the temporary file.
+    namespace hook = data::fileio::testhook;
+    hook::arm({9, false});
+    auto w = data::chooseWorkingDirectory(start(), env(), set());
+    ASSERT_EQ(hook::steps().at(8), data::fileio::Step::Write);
+    hook::disarm();
+    EXPECT_EQ(w.layout.notCopied, (std::vector<std::string>{"Gebiet.nfo", "Gruppen.nfo"}));
+    EXPECT_FALSE(data::holdsDataSet(user()));
+    EXPECT_FALSE(fs::exists(user() / "Gebiet.nfo"));
+
+    w = data::chooseWorkingDirectory(start(), env(), set());
+    EXPECT_TRUE(w.layout.firstStart);
+    EXPECT_TRUE(w.layout.notCopied.empty());
+    EXPECT_EQ(filesIn(user()), kDefaultSet);
 }
 
 TEST_F(DataDirectory, NoDefaultSetOrNoDirectory)

@@ -1,4 +1,6 @@
 #include "data/datafile.h"
+#include "data/fileio.h"
+#include "records.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
@@ -7,17 +9,10 @@
 
 using data::UnitRecord;
 using testing_support::TempDir;
+using testing_support::unitRecord;
 using testing_support::W;
 
 namespace {
-
-UnitRecord unit(std::string_view name, std::uint8_t visible = 1)
-{
-    UnitRecord r = UnitRecord::created();
-    r.setText(data::slot::Name, name);
-    r.setVisible(visible);
-    return r;
-}
 
 std::vector<std::string> names(const std::vector<UnitRecord>& records)
 {
@@ -60,23 +55,23 @@ TEST(DataFile, MissingFileIsAnOpenError)
 TEST(DataFile, InsertionKeepsTheNameOrder)
 {
     TempDir dir;
-    ASSERT_TRUE(data::writeDataFile(dir.path(), "L.DAT", {unit(W("Fuß")), unit("Meile"), unit("Zoll")}));
-    ASSERT_TRUE(data::insertUnit(dir.path(), "L.DAT", unit("meter")));
+    ASSERT_TRUE(data::writeDataFile(dir.path(), "L.DAT", {unitRecord(W("Fuß")), unitRecord("Meile"), unitRecord("Zoll")}));
+    ASSERT_TRUE(data::insertUnit(dir.path(), "L.DAT", unitRecord("meter")));
     EXPECT_EQ(namesIn(dir, "L.DAT"), (std::vector<std::string>{W("Fuß"), "Meile", "meter", "Zoll"}));
 
-    ASSERT_TRUE(data::writeDataFile(dir.path(), "F.DAT", {unit("ar"), unit("Hektar")}));
-    ASSERT_TRUE(data::insertUnit(dir.path(), "F.DAT", unit("Ar"))); // equal names: the new one first
+    ASSERT_TRUE(data::writeDataFile(dir.path(), "F.DAT", {unitRecord("ar"), unitRecord("Hektar")}));
+    ASSERT_TRUE(data::insertUnit(dir.path(), "F.DAT", unitRecord("Ar"))); // equal names: the new one first
     EXPECT_EQ(namesIn(dir, "F.DAT"), (std::vector<std::string>{"Ar", "ar", "Hektar"}));
 
-    ASSERT_TRUE(data::insertUnit(dir.path(), "F.DAT", unit("Zentiar"))); // after the last
+    ASSERT_TRUE(data::insertUnit(dir.path(), "F.DAT", unitRecord("Zentiar"))); // after the last
     EXPECT_EQ(namesIn(dir, "F.DAT").back(), "Zentiar");
-    EXPECT_FALSE(dir.exists("TEMP.DAT"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 2);
 }
 
 TEST(DataFile, DeletingHiddenUnitsKeepsOnlyVisibleOnes)
 {
     TempDir dir;
-    ASSERT_TRUE(data::writeDataFile(dir.path(), "X.DAT", {unit("a", 1), unit("b", 0), unit("c", 2), unit("d", 1)}));
+    ASSERT_TRUE(data::writeDataFile(dir.path(), "X.DAT", {unitRecord("a", 1), unitRecord("b", 0), unitRecord("c", 2), unitRecord("d", 1)}));
     ASSERT_TRUE(data::deleteHiddenUnits(dir.path(), "X.DAT"));
     EXPECT_EQ(namesIn(dir, "X.DAT"), (std::vector<std::string>{"a", "d"}));
 }
@@ -84,7 +79,7 @@ TEST(DataFile, DeletingHiddenUnitsKeepsOnlyVisibleOnes)
 TEST(DataFile, UpdatesOneRecordInPlace)
 {
     TempDir dir;
-    ASSERT_TRUE(data::writeDataFile(dir.path(), "X.DAT", {unit("a"), unit("b"), unit("c")}));
+    ASSERT_TRUE(data::writeDataFile(dir.path(), "X.DAT", {unitRecord("a"), unitRecord("b"), unitRecord("c")}));
     const std::string before = dir.read("X.DAT");
     ASSERT_TRUE(data::updateRecord(dir.path(), "X.DAT", 1, [](UnitRecord& r) { r.setFactor(2.5); }));
     const std::string after = dir.read("X.DAT");
@@ -100,16 +95,25 @@ TEST(DataFile, ARewriteThatFailsMidwayLeavesTheOldFileWhole)
     TempDir dir;
     std::vector<UnitRecord> many;
     for (int i = 0; i < 200; ++i)
-        many.push_back(unit("u" + std::to_string(1000 + i)));
+        many.push_back(unitRecord("u" + std::to_string(1000 + i)));
     ASSERT_TRUE(data::writeDataFile(dir.path(), "X.DAT", many));
     const std::string before = dir.read("X.DAT");
-    // TEMP.DAT on a full disk: writing the copy fails once the bytes reach the disk.
-    std::filesystem::create_symlink("/dev/full", dir / "TEMP.DAT");
-    const auto status = data::insertUnit(dir.path(), "X.DAT", unit("neu"));
+    // The copy's write fails half-way, as on a full disk: after the steps of reading the file,
+    // the copy's inspect, open and write.
+    namespace hook = data::fileio::testhook;
+    hook::arm({});
+    ASSERT_EQ(data::readDataFile(dir.path(), "X.DAT").records.size(), 200u);
+    const std::uint64_t write = hook::steps().size() + 3;
+    hook::arm({write, false});
+    const auto status = data::insertUnit(dir.path(), "X.DAT", unitRecord("neu"));
+    const auto steps = hook::steps();
+    hook::disarm();
+    ASSERT_EQ(steps.at(write - 1), data::fileio::Step::Write);
     ASSERT_FALSE(status);
     EXPECT_EQ(status.error().file, "X.DAT");
+    EXPECT_EQ(status.error().kind, data::FileErrorKind::Write);
     EXPECT_EQ(dir.read("X.DAT"), before);
-    EXPECT_FALSE(std::filesystem::is_symlink(dir / "TEMP.DAT"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(DataFile, RefusesNamesOutsideTheWorkingDirectory)
@@ -126,8 +130,8 @@ TEST(DataFile, RefusesNamesOutsideTheWorkingDirectory)
         ASSERT_TRUE(read.error) << name;
         EXPECT_EQ(read.error->kind, data::FileErrorKind::BadName);
         EXPECT_EQ(data::deleteDataFile(work, name).error().kind, data::FileErrorKind::BadName);
-        EXPECT_FALSE(data::writeDataFile(work, name, {unit("x")}));
-        EXPECT_FALSE(data::insertUnit(work, name, unit("x")));
+        EXPECT_FALSE(data::writeDataFile(work, name, {unitRecord("x")}));
+        EXPECT_FALSE(data::insertUnit(work, name, unitRecord("x")));
         EXPECT_FALSE(data::updateRecord(work, name, 0, [](UnitRecord&) {}));
     }
     EXPECT_EQ(dir.read("OUTSIDE.DAT"), std::string(272, '\1'));
@@ -139,7 +143,7 @@ TEST(DataFile, RefusesNamesOutsideTheWorkingDirectory)
 TEST(DataFile, CreatesAndDeletes)
 {
     TempDir dir;
-    ASSERT_TRUE(data::writeDataFile(dir.path(), W("LÄNGEN.DAT"), {unit("Meter")}));
+    ASSERT_TRUE(data::writeDataFile(dir.path(), W("LÄNGEN.DAT"), {unitRecord("Meter")}));
     EXPECT_EQ(std::filesystem::file_size(dir / "LÄNGEN.DAT"), 272u); // stored under its UTF-8 name
     ASSERT_TRUE(data::deleteDataFile(dir.path(), W("LÄNGEN.DAT")));
     EXPECT_FALSE(dir.exists("LÄNGEN.DAT"));

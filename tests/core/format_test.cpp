@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{9.99999999999, " 1,000000E+0001", " 10,0000000000"}, // carry into a new digit
         FormatCase{123456789.123, " 1,234568E+0008", "  123456789,12"},
         FormatCase{1.7976931348623157e308, " 1,797693E+0308", " 1,797693E+0308"},
-        FormatCase{4.9e-324, " 5,000000E-0324", " 5,000000E-0324"}));
+        // Below the normal range the exact value is rounded, not its shortest text "5e-324".
+        FormatCase{4.9e-324, " 4,940656E-0324", " 4,940656E-0324"},
+        FormatCase{-1e-310, "-1,000000E-0310", "-1,000000E-0310"},
+        FormatCase{2.2250738585072009e-308, " 2,225074E-0308", " 2,225074E-0308"}));
 
 TEST(DecimalsForMagnitude, EachBoundBelongsToTheHigherRow)
 {
@@ -65,4 +68,31 @@ TEST(DecimalsForMagnitude, EachBoundBelongsToTheHigherRow)
     };
     for (auto [value, decimals] : cases)
         EXPECT_EQ(engine::DecimalsForMagnitude(value), decimals) << value;
+}
+
+TEST(FormatFixed, WritesEveryFiniteValueWhole)
+{
+    const std::string zeros300(300, '0');
+    const struct {
+        double value;
+        int decimals;
+        int width;
+        std::string text;
+    } cases[] = {
+        {1e22, 10, 14, "10000000000000000000000,0000000000"},
+        {-1e22, 0, 14, "-10000000000000000000000"},
+        {1e300, 0, 14, "1" + zeros300},
+        {1e300, 17, 0, "1" + zeros300 + ",00000000000000000"},
+        {1.7976931348623157e308, 2, 0, "17976931348623157" + std::string(292, '0') + ",00"},
+        {123.456, 17, 0, "123,45600000000000000"},
+        {0.5, 0, 3, "  1"},               // half up at the last place
+        {0.49, 0, 3, "  0"},
+        {-0.4, 0, 3, "  0"},              // no "-" before a zero
+        {9.5, 0, 0, "10"},                // carry into a new digit
+        {5e-324, 17, 0, "0,00000000000000000"},
+        {1.5, -3, 0, "2"},                // decimals below 0 count as 0
+        {1.5, 40, 0, "1,50000000000000000"}, // and above 17 as 17
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::formatFixed(c.value, c.decimals, c.width), c.text) << c.value << " " << c.decimals;
 }

@@ -58,15 +58,30 @@ TEST(NumberSystems, RefusesCharactersOutsideTheSourceSystem)
 
 TEST(NumberSystems, TooBigInputsStopWithTheirMessage)
 {
-    for (std::string hex : {"80000000", "123456789"}) {
-        const auto c = calculate(kArea, hex, kFive, 2);
-        EXPECT_FALSE(c.done);
-        EXPECT_EQ(messageOf(c), msg::kHexTooBig);
-        EXPECT_FALSE(c.message->selectInput); // focus only
+    // The full converter puts the focus into the input; the compact one also selects the input.
+    const struct {
+        std::string input;
+        std::size_t source;
+        std::string_view message;
+    } cases[] = {
+        {"80000000", 2, msg::kHexTooBig},
+        {"123456789", 2, msg::kHexTooBig},
+        {"20000000000", 3, msg::kOctalTooBig},
+        {std::string(32, '1'), 0, msg::kBinaryTooBig},
+        {std::string(2200000, 'M'), 4, msg::kInputTooBig},
+    };
+    for (const auto& c : cases) {
+        const auto full = calculate(kArea, c.input, kFive, c.source);
+        EXPECT_FALSE(full.done);
+        EXPECT_EQ(messageOf(full), c.message);
+        EXPECT_FALSE(full.message->selectInput) << c.message;
+        const auto single = engine::calculateSingle(kArea, c.input, kFive, c.source, 1, true);
+        EXPECT_FALSE(single.done);
+        ASSERT_TRUE(single.message);
+        EXPECT_EQ(single.message->text, c.message);
+        EXPECT_TRUE(single.message->selectInput) << c.message;
     }
     EXPECT_EQ(convert("7FFFFFFF", 2)[1], "2147483647");
-    EXPECT_EQ(messageOf(calculate(kArea, "20000000000", kFive, 3)), msg::kOctalTooBig);
-    EXPECT_EQ(messageOf(calculate(kArea, std::string(32, '1'), kFive, 0)), msg::kBinaryTooBig);
 }
 
 TEST(NumberSystems, RomanInputIsCheckedAfterTheResults)
@@ -105,8 +120,14 @@ TEST(NumberSystems, NegativeValuesShowSignedDigitsAndNoRomanNumeral)
 
 TEST(NumberSystems, AUnitBeyondTheFiveSystemsShowsNothing)
 {
-    const auto units = unitsWithRecords({1, 5});
-    const auto c = calculate(kArea, "7", units, 0);
+    const auto units = unitsWithRecords({1, 5, -1});
+    auto c = calculate(kArea, "7", units, 0);
     ASSERT_TRUE(c.done);
     EXPECT_EQ(c.texts[1].scientific, "");
+    for (std::size_t source : {1u, 2u}) { // as the source: no number is read, every unit shows nothing
+        c = calculate(kArea, "7", units, source);
+        ASSERT_TRUE(c.done);
+        for (const auto& t : c.texts)
+            EXPECT_EQ(t.scientific + t.fixed, "") << source;
+    }
 }

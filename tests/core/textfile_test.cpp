@@ -70,20 +70,23 @@ TEST(WriteTextLines, EndsEveryLineWithCrLf)
     TempDir dir;
     ASSERT_TRUE(data::writeTextLines(dir.path(), "x.txt", {"eins", "", "drei"}));
     EXPECT_EQ(dir.read("x.txt"), "eins\r\n\r\ndrei\r\n");
-    EXPECT_FALSE(dir.exists("x.txt.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(WriteTextLines, AFailedWriteLeavesTheOldFileWhole)
 {
     TempDir dir;
     dir.write("x.txt", "alt\r\n");
-    // The temporary file lands on a full disk: the write fails when the bytes are flushed.
-    std::filesystem::create_symlink("/dev/full", dir / "x.txt.tmp");
+    // The disk fills up half-way through the write (the third step, after inspect and open).
+    data::fileio::testhook::arm({3, false});
     const auto status = data::writeTextLines(dir.path(), "x.txt", {std::string(100000, 'n')});
+    const auto steps = data::fileio::testhook::steps();
+    data::fileio::testhook::disarm();
+    ASSERT_EQ(steps.at(2), data::fileio::Step::Write);
     ASSERT_FALSE(status);
     EXPECT_EQ(status.error().kind, data::FileErrorKind::Write);
     EXPECT_EQ(dir.read("x.txt"), "alt\r\n");
-    EXPECT_FALSE(std::filesystem::is_symlink(dir / "x.txt.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(WriteTextLines, AFailedRenameLeavesTheOldFileWhole)
@@ -95,7 +98,7 @@ TEST(WriteTextLines, AFailedRenameLeavesTheOldFileWhole)
     ASSERT_FALSE(status);
     EXPECT_EQ(status.error().kind, data::FileErrorKind::Replace);
     EXPECT_EQ(dir.read("x.txt/inside"), "keep");
-    EXPECT_FALSE(dir.exists("x.txt.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(ReadTextLines, MissingFileIsAnOpenError)

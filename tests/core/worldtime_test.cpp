@@ -41,6 +41,11 @@ TEST(WorldTime, ZonesMoreThanADayApartShowTheDays)
     EXPECT_EQ(at("23:00", -12, 14), "01:00 +2 Tage");
     EXPECT_EQ(at("00:30", 14, -12), "22:30 -2 Tage");
     EXPECT_EQ(at("12:00", -12, 14), W("14:00 nä. Tag"));
+    // As long as the text fits the 15 characters of the result field (a fuzzing finding).
+    EXPECT_EQ(at("12:00", 0, 99 * 24), "12:00 +99 Tage");
+    EXPECT_EQ(at("12:00", 0, -99 * 24), "12:00 -99 Tage");
+    EXPECT_EQ(at("12:00", 0, 1e7), W("Zahl zu groß"));
+    EXPECT_EQ(at("12:00", 1e300, 0), W("Zahl zu groß"));
 }
 
 TEST(WorldTime, RefusesEverythingButHhMm)

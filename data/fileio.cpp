@@ -1,0 +1,378 @@
+#include "data/fileio.h"
+
+#include "data/fileio_steps.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <random>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace data::fileio {
+namespace {
+
+using namespace steps;
+
+constexpr std::string_view kTempPrefix = ".qdl-";
+constexpr std::string_view kTempSuffix = ".tmp";
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// A write-protected file: no write permission for anyone, or none for this process.
+bool writeProtected(const char* path, const struct stat& st)
+{
+    if ((st.st_mode & 0222) == 0)
+        return true;
+    return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+}
+
+std::string temporaryName()
+{
+    thread_local std::mt19937_64 rng{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
+                                     std::random_device{}()};
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string name(kTempPrefix);
+    name += std::to_string(::getpid());
+    name += '-';
+    std::uint64_t r = rng();
+    for (int i = 0; i < 16; ++i, r >>= 4)
+        name += kHex[r & 15];
+    name += kTempSuffix;
+    return name;
+}
+
+// The process id in a temporary name of ours, or 0 when the name is not exactly of our form.
+pid_t pidOfTemporary(std::string_view name)
+{
+    if (!name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix))
+        return 0;
+    name.remove_prefix(kTempPrefix.size());
+    name.remove_suffix(kTempSuffix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || name.size() - dash - 1 != 16)
+        return 0;
+    long pid = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + dash, pid);
+    if (ec != std::errc() || end != name.data() + dash || pid <= 0)
+        return 0;
+    return static_cast<pid_t>(pid);
+}
+
+// Creates a new temporary file in `dir`: exclusively and never through a link. A file that
+// replaces another gets that file's permission bits (`keep`); a new one the bits every new file
+// of this process gets (0666 less the umask).
+int createTemporary(const std::filesystem::path& dir, std::optional<mode_t> keep, std::filesystem::path& created)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto path = dir / temporaryName();
+        const int fd = sysOpen(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, keep ? 0600 : 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        if (keep && ::fchmod(fd, *keep) != 0) {
+            ::close(fd);
+            ::unlink(path.c_str());
+            return -1;
+        }
+        created = path;
+        return fd;
+    }
+    return -1;
+}
+
+// Creates `file` exclusively and writes it, for file systems without hard links; a failure
+// removes what this call created.
+Creation createInPlace(const std::filesystem::path& file, std::string_view bytes)
+{
+    const int fd = sysOpen(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? Creation::Present : Creation::Failed;
+    bool ok = sysWrite(fd, bytes.data(), bytes.size()) && sysSync(fd);
+    ok = sysClose(fd) && ok;
+    if (!ok) {
+        sysRemove(file.c_str());
+        return Creation::Failed;
+    }
+    return Creation::Created;
+}
+
+// Opens a regular file for reading without blocking on a FIFO; refuses other kinds and files
+// above `maxBytes`. Gives the descriptor and the file's size.
+int openRegular(const std::filesystem::path& file, std::uint64_t maxBytes, std::uint64_t& size)
+{
+    const int fd = sysOpen(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (!sysFstat(fd, st) || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        sysClose(fd);
+        return -1;
+    }
+    size = static_cast<std::uint64_t>(st.st_size);
+    return fd;
+}
+
+// Reads from `fd` into a buffer of elements of `elementSize` bytes that `grow` enlarges, at most
+// `maxBytes` in all; `filled` counts the bytes read. False when a read failed; `tooLarge` when
+// the file holds more than `maxBytes`.
+template <class Buffer>
+bool readInto(int fd, Buffer& buffer, std::size_t elementSize, std::uint64_t maxBytes, std::size_t& filled,
+              bool& tooLarge)
+{
+    filled = 0;
+    tooLarge = false;
+    const std::size_t maxElements = static_cast<std::size_t>((maxBytes + elementSize - 1) / elementSize);
+    for (;;) {
+        if (filled >= maxBytes) { // at the bound: one more byte makes the file too large
+            char probe;
+            const ssize_t n = sysRead(fd, &probe, 1);
+            tooLarge = n > 0;
+            return n >= 0;
+        }
+        if (filled == buffer.size() * elementSize)
+            buffer.resize(std::min(std::max<std::size_t>(buffer.size() * 2, 4096 / elementSize + 1), maxElements));
+        const std::size_t room =
+            static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size() * elementSize, maxBytes)) - filled;
+        const ssize_t n = sysRead(fd, reinterpret_cast<char*>(buffer.data()) + filled, room);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        filled += static_cast<std::size_t>(n);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Reads a whole regular file of at most `maxBytes` into `out`, a buffer of elements of
+// `elementSize` bytes; a trailing partial element is dropped.
+template <class Buffer>
+Failure readAll(const std::filesystem::path& file, std::uint64_t maxBytes, Buffer& out, std::size_t elementSize)
+{
+    out.clear();
+    std::uint64_t size = 0;
+    const int fd = openRegular(file, maxBytes, size);
+    if (fd < 0)
+        return FileErrorKind::Open;
+    // The size is bounded, so it may decide the first allocation; one element more leaves room
+    // for the read that finds the end.
+    out.resize(static_cast<std::size_t>(size / elementSize) + 1);
+    std::size_t filled = 0;
+    bool tooLarge = false;
+    const bool ok = readInto(fd, out, elementSize, maxBytes, filled, tooLarge);
+    sysClose(fd); // what was read stays read
+    out.resize(filled / elementSize);
+    if (!ok)
+        return FileErrorKind::Read;
+    if (tooLarge) {
+        out.clear();
+        return FileErrorKind::Open;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Failure readWhole(const std::filesystem::path& file, std::uint64_t maxBytes, std::string& out)
+{
+    return readAll(file, maxBytes, out, 1);
+}
+
+Failure readRecords(const std::filesystem::path& file, std::uint64_t maxBytes, std::vector<UnitRecord>& out)
+{
+    return readAll(file, maxBytes, out, kRecordSize);
+}
+
+Failure replaceFile(const std::filesystem::path& dir, const std::filesystem::path& file, std::string_view bytes)
+{
+    // What stands in the file's place decides: nothing or a link (replaced itself, never
+    // written through) gives a new file; a file keeps its permission bits unless it is
+    // write-protected; anything else is not replaced.
+    std::optional<mode_t> keepMode;
+    struct stat st {};
+    if (sysStat(file.c_str(), st, false)) {
+        if (S_ISREG(st.st_mode)) {
+            if (writeProtected(file.c_str(), st))
+                return FileErrorKind::ReadOnly;
+            keepMode = st.st_mode & 07777;
+        } else if (S_ISLNK(st.st_mode)) {
+            struct stat target {};
+            if (::stat(file.c_str(), &target) == 0 && S_ISREG(target.st_mode) && writeProtected(file.c_str(), target))
+                return FileErrorKind::ReadOnly;
+        } else {
+            return FileErrorKind::Replace;
+        }
+    } else if (errno != ENOENT) {
+        return FileErrorKind::Write;
+    }
+
+    std::filesystem::path temp;
+    const int fd = createTemporary(dir, keepMode, temp);
+    if (fd < 0)
+        return FileErrorKind::Write;
+    const auto abandon = [&](bool open, FileErrorKind kind) {
+        if (open)
+            sysClose(fd);
+        sysRemove(temp.c_str());
+        return kind;
+    };
+    if (!sysWrite(fd, bytes.data(), bytes.size()) || !sysSync(fd))
+        return abandon(true, FileErrorKind::Write);
+    if (!sysClose(fd))
+        return abandon(false, FileErrorKind::Write);
+    if (!sysRename(temp.c_str(), file.c_str()))
+        return abandon(false, FileErrorKind::Replace);
+    if (!sysSyncDirectory(dir))
+        return FileErrorKind::Write;
+    return std::nullopt;
+}
+
+Failure updateInPlace(const std::filesystem::path& file, std::uint64_t offset, std::span<std::uint8_t> bytes,
+                      const std::function<void(std::span<std::uint8_t>)>& change)
+{
+    const int fd = sysOpen(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return errno == EACCES || errno == EPERM || errno == EROFS ? FileErrorKind::ReadOnly : FileErrorKind::Open;
+    const auto fail = [&](FileErrorKind kind) {
+        sysClose(fd);
+        return kind;
+    };
+    struct stat st {};
+    if (!sysFstat(fd, st) || !S_ISREG(st.st_mode))
+        return fail(FileErrorKind::Open);
+    if ((st.st_mode & 0222) == 0)
+        return fail(FileErrorKind::ReadOnly);
+    const auto at = static_cast<off_t>(offset);
+    if (sysPread(fd, bytes.data(), bytes.size(), at) != static_cast<ssize_t>(bytes.size()))
+        return fail(FileErrorKind::Read);
+
+    const std::vector<std::uint8_t> old(bytes.begin(), bytes.end());
+    change(bytes);
+    const auto first = std::mismatch(old.begin(), old.end(), bytes.begin()).first - old.begin();
+    if (first == static_cast<std::ptrdiff_t>(old.size()))
+        return sysClose(fd) ? Failure() : Failure(FileErrorKind::Write);
+    std::ptrdiff_t last = static_cast<std::ptrdiff_t>(old.size()) - 1;
+    while (old[static_cast<std::size_t>(last)] == bytes[static_cast<std::size_t>(last)])
+        --last;
+    const auto span = static_cast<std::size_t>(last - first + 1);
+    const off_t spanAt = at + first;
+
+    if (!sysWrite(fd, bytes.data() + first, span, spanAt) || !sysSync(fd)) {
+        // Whatever part of the new bytes reached the file goes back to the old ones.
+        if (sysWrite(fd, old.data() + first, span, spanAt))
+            sysSync(fd);
+        return fail(FileErrorKind::Write);
+    }
+    return sysClose(fd) ? Failure() : Failure(FileErrorKind::Write);
+}
+
+Creation createNewFile(const std::filesystem::path& dir, const std::filesystem::path& file, std::string_view bytes)
+{
+    switch (lookUp(file)) {
+    case Presence::Present: return Creation::Present;
+    case Presence::Unknown: return Creation::Failed;
+    case Presence::Absent: break;
+    }
+    std::filesystem::path temp;
+    const int fd = createTemporary(dir, std::nullopt, temp);
+    if (fd < 0)
+        return Creation::Failed;
+    if (!sysWrite(fd, bytes.data(), bytes.size()) || !sysSync(fd)) {
+        sysClose(fd);
+        sysRemove(temp.c_str());
+        return Creation::Failed;
+    }
+    if (!sysClose(fd)) {
+        sysRemove(temp.c_str());
+        return Creation::Failed;
+    }
+    if (sysRename(temp.c_str(), file.c_str(), false))
+        return sysSyncDirectory(dir) ? Creation::Created : Creation::Failed; // Failed: there, not durable
+    const int error = errno;
+    sysRemove(temp.c_str());
+    if (error == EEXIST)
+        return Creation::Present;
+    if (error == EINVAL || error == ENOSYS || error == ENOTSUP)
+        return createInPlace(file, bytes); // a file system that cannot rename without replacing
+    return Creation::Failed;
+}
+
+Failure removeFile(const std::filesystem::path& dir, const std::filesystem::path& file)
+{
+    struct stat st {};
+    if (!sysStat(file.c_str(), st, false))
+        return FileErrorKind::Delete;
+    if (S_ISREG(st.st_mode) && writeProtected(file.c_str(), st))
+        return FileErrorKind::ReadOnly;
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        return FileErrorKind::Delete;
+    if (!sysRemove(file.c_str()) || !sysSyncDirectory(dir))
+        return FileErrorKind::Delete;
+    return std::nullopt;
+}
+
+Presence lookUp(const std::filesystem::path& file)
+{
+    struct stat st {};
+    if (sysStat(file.c_str(), st, false))
+        return Presence::Present;
+    return errno == ENOENT || errno == ENOTDIR ? Presence::Absent : Presence::Unknown;
+}
+
+bool exists(const std::filesystem::path& file)
+{
+    return lookUp(file) != Presence::Absent;
+}
+
+bool isTemporaryName(std::string_view name)
+{
+    return name.size() >= kTempPrefix.size() + kTempSuffix.size() &&
+           equalsIgnoringCase(name.substr(0, kTempPrefix.size()), kTempPrefix) &&
+           equalsIgnoringCase(name.substr(name.size() - kTempSuffix.size()), kTempSuffix);
+}
+
+std::vector<std::string> removeLeftOverTemporaries(const std::filesystem::path& dir)
+{
+    std::vector<std::string> candidates;
+    if (countStep(Step::List) != Fault::None)
+        return {};
+    if (DIR* d = ::opendir(dir.empty() ? "." : dir.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (pidOfTemporary(e->d_name) != 0)
+                candidates.emplace_back(e->d_name);
+        ::closedir(d);
+    }
+    std::vector<std::string> removed;
+    for (const auto& name : candidates) {
+        const pid_t pid = pidOfTemporary(name);
+        // A temporary file of a running process (another instance writing now) stays.
+        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM)
+            continue;
+        const auto path = dir / name;
+        struct stat st {};
+        if (!sysStat(path.c_str(), st, false) || S_ISDIR(st.st_mode))
+            continue;
+        if (sysRemove(path.c_str()))
+            removed.push_back(name);
+    }
+    if (!removed.empty())
+        sysSyncDirectory(dir);
+    return removed;
+}
+
+} // namespace data::fileio

@@ -1,0 +1,116 @@
+#pragma once
+// The one place where the core touches the file system. Every reader and writer of data/ goes
+// through these functions, so that what they promise holds for every file of the working
+// directory, and so that a test can make any single step fail (see the test hook at the end).
+//
+// Reading: only regular files are read (a link is followed to one); a directory, a FIFO, a
+// device or a file larger than the reader's bound is refused as "cannot open" without reading
+// it, and nothing is allocated on the strength of a file's size beyond that bound.
+//
+// Writing: a whole file is replaced by a new file created exclusively under a name of its own
+// (".qdl-<pid>-<random>.tmp", never followed through a link), written, synced to the disk and
+// renamed over the old file, after which the directory is synced too. The new file keeps the
+// old file's permission bits. A failure at any step removes the new file and leaves the old one
+// as it was. Nothing is ever written through a symbolic link, so nothing outside the working
+// directory changes; a link in place of a file is replaced by the new file itself.
+//
+// Write-protected files (no write permission for anyone, or none for this process) are never
+// changed, replaced or deleted: the operation reports FileErrorKind::ReadOnly.
+//
+// Every system call counts as one step of the kinds below. There is no separate flush step:
+// writes go straight to the descriptor, without a buffer of our own, and Sync makes them
+// durable.
+
+#include "data/fileerror.h"
+#include "data/unitrecord.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace data::fileio {
+
+// The largest text file read (area list, area texts, settings, reference tables, documents).
+inline constexpr std::uint64_t kMaxTextFileBytes = 32ull << 20;
+// The largest data file read: about 987,000 records.
+inline constexpr std::uint64_t kMaxDataFileBytes = 256ull << 20;
+
+using Failure = std::optional<FileErrorKind>; // nothing: success
+
+// Reads the whole regular file `file`. Open: missing, not a regular file, larger than `maxBytes`
+// or not readable; Read: a read failed (`out` then holds what was read before).
+Failure readWhole(const std::filesystem::path& file, std::uint64_t maxBytes, std::string& out);
+
+// Reads the whole records of a regular file of at most `maxBytes` into `out`; a trailing partial
+// record is ignored. Failures as readWhole; on a read failure `out` keeps the records read before.
+Failure readRecords(const std::filesystem::path& file, std::uint64_t maxBytes, std::vector<UnitRecord>& out);
+
+// Replaces (or creates) `file` in the directory `dir` with `bytes` as described above.
+// ReadOnly: the old file is write-protected; Replace: something other than a file or a link
+// stands in its place, or the rename failed; Write: any other step failed.
+Failure replaceFile(const std::filesystem::path& dir, const std::filesystem::path& file, std::string_view bytes);
+
+// Changes bytes of an existing regular file in place: reads `bytes.size()` bytes at `offset`
+// into `bytes`, lets `change` alter them, and writes back the span from the first to the last
+// changed byte in one write, then syncs the file. The file's size and every other byte stay.
+// When the write or the sync fails, the old bytes are written back before failure is reported.
+// Open: missing, not a regular file, a link (never written through), or not writable;
+// ReadOnly: write-protected; Read: the bytes lie beyond the end; Write: writing, syncing or
+// closing failed.
+Failure updateInPlace(const std::filesystem::path& file, std::uint64_t offset, std::span<std::uint8_t> bytes,
+                      const std::function<void(std::span<std::uint8_t>)>& change);
+
+// Creates `file` in `dir` with `bytes` only if nothing stands at that name, and never replaces
+// anything: the bytes go to a temporary file, are synced, and the file is then renamed to the
+// name only if the name is still free (one atomic step), and the directory synced. Where the
+// file system cannot rename that way the name itself is created exclusively and written.
+// Present: something is at the name (nothing changed); Failed: a step failed, the name could
+// not be looked at among them (nothing of this call stays).
+enum class Creation { Created, Present, Failed };
+Creation createNewFile(const std::filesystem::path& dir, const std::filesystem::path& file, std::string_view bytes);
+
+// Deletes `file` from `dir` and syncs the directory. Delete: missing, not a file or link, or
+// the removal failed; ReadOnly: write-protected.
+Failure removeFile(const std::filesystem::path& dir, const std::filesystem::path& file);
+
+// Whether something (a file, a link, a directory...) stands at that name.
+enum class Presence { Absent, Present, Unknown }; // Unknown: the look-up failed
+Presence lookUp(const std::filesystem::path& file);
+// lookUp() != Absent: a name that cannot be looked at counts as taken.
+bool exists(const std::filesystem::path& file);
+
+// Whether `name` has the form of this layer's temporary files (letter case ignored).
+bool isTemporaryName(std::string_view name);
+
+// Removes the temporary files that ended processes left in `dir`; those of running processes
+// stay. Returns the names removed.
+std::vector<std::string> removeLeftOverTemporaries(const std::filesystem::path& dir);
+
+// The steps the test hook counts.
+enum class Step : std::uint8_t { Inspect, Open, Read, Write, Sync, Close, Rename, Remove, SyncDirectory, List };
+std::string_view stepName(Step step);
+
+// Test hook (tests only; production code never calls it). Counts the steps of the calling
+// thread from the moment it is armed and makes step number `failAt` (1-based) fail as the
+// system would: a failing write writes half of its bytes first, every other failing step has
+// no effect. With `crash` the process ends right before that step instead (std::_Exit with
+// kCrashExitCode), without any cleanup, as a crash or a power cut would end it: run that in a
+// child process. Costs one thread-local test per step when not armed.
+namespace testhook {
+inline constexpr int kCrashExitCode = 86;
+struct FaultPlan {
+    std::uint64_t failAt = 0; // 0: nothing fails, the steps are only counted
+    bool crash = false;
+};
+void arm(FaultPlan plan);
+void disarm();
+// The steps taken since arm(), in order.
+const std::vector<Step>& steps();
+} // namespace testhook
+
+} // namespace data::fileio

@@ -1,0 +1,46 @@
+#pragma once
+// Fails every step of a write operation in turn and checks that no data is lost.
+//
+// For each step k of the operation's successful run (the steps of data/fileio.h):
+// - the step fails: afterwards the operation has reported failure, every file of the working
+//   directory holds either its old or its new content (never partial; a file is missing only
+//   where the operation deletes it), and no temporary file is left. A step whose failure cannot
+//   matter (closing a file that was only read) may instead let the operation succeed, with every
+//   file in its new state;
+// - the process ends right before the step (a crash, in a child process): every file holds its
+//   old or its new content, and after data::cleanUpLeftOvers no temporary file is left.
+// Old and new contents come from a run of the operation without failures.
+//
+// A write path of any layer can be checked: `run` may drive a dialog, as long as every file
+// access goes through data/ and `run` tells whether the operation reported success (checking the
+// message the user saw is the caller's part).
+
+#include "tempdir.h"
+
+#include "data/fileio.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct WriteOperation {
+    std::string name;
+    std::function<void(const TempDir&)> prepare;                 // lays out the old files
+    std::function<bool(const std::filesystem::path& dir)> run;   // true: reported success
+};
+
+// Name -> content of every entry of `dir` (a link as "-> target", a directory as "<dir>").
+std::map<std::string, std::string> snapshot(const std::filesystem::path& dir);
+
+// The steps of a run without failures, e.g. "inspect, open, write, fsync, close, rename, fsync
+// directory".
+std::vector<data::fileio::Step> stepsOf(const WriteOperation& op);
+std::string describe(const std::vector<data::fileio::Step>& steps);
+
+// Runs the whole check with gtest assertions; returns the number of steps covered.
+std::size_t checkEveryStepFailing(const WriteOperation& op);
+
+} // namespace testing_support

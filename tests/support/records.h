@@ -1,0 +1,21 @@
+#pragma once
+// Unit records for data-file fixtures.
+
+#include "data/unitrecord.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace testing_support {
+
+// A record as the program creates one, with the given name, Visible byte and factor.
+inline data::UnitRecord unitRecord(std::string_view name, std::uint8_t visible = 1, double factor = 1.0)
+{
+    data::UnitRecord r = data::UnitRecord::created();
+    r.setText(data::slot::Name, name);
+    r.setVisible(visible);
+    r.setFactor(factor);
+    return r;
+}
+
+} // namespace testing_support
