@@ -1,6 +1,7 @@
 #pragma once
 // Failures of the file layer come back as values; the windows turn them into messages.
 
+#include <cassert>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,14 @@ struct FileError {
     std::string file; // Windows-1252, as the area list or the caller names it
 };
 
+// What error() gives on success: asking for the failure of a success is the caller's mistake,
+// which asserts in debug builds and is otherwise answered with this empty error.
+inline const FileError& noFileError()
+{
+    static const FileError none{FileErrorKind::Open, {}};
+    return none;
+}
+
 // Success or a FileError.
 class Status {
 public:
@@ -30,7 +39,12 @@ public:
     Status(FileError error) : m_error(std::move(error)) {}
     bool ok() const { return !m_error; }
     explicit operator bool() const { return ok(); }
-    const FileError& error() const { return *m_error; }
+    // The failure; only when !ok() (see noFileError()).
+    const FileError& error() const
+    {
+        assert(m_error && "Status::error() of a success");
+        return m_error ? *m_error : noFileError();
+    }
 
 private:
     std::optional<FileError> m_error;
@@ -44,9 +58,16 @@ public:
     Result(FileError error) : m_v(std::move(error)) {}
     bool ok() const { return m_v.index() == 0; }
     explicit operator bool() const { return ok(); }
+    // The value; only when ok(). Asking a failure for its value throws std::bad_variant_access.
     T& value() { return std::get<0>(m_v); }
     const T& value() const { return std::get<0>(m_v); }
-    const FileError& error() const { return std::get<1>(m_v); }
+    // The failure; only when !ok() (see noFileError()).
+    const FileError& error() const
+    {
+        const FileError* e = std::get_if<1>(&m_v);
+        assert(e && "Result::error() of a success");
+        return e ? *e : noFileError();
+    }
 
 private:
     std::variant<T, FileError> m_v;

@@ -31,9 +31,10 @@ struct SettingsRead {
 // caller then shows its warning.
 SettingsRead ReadSettings(const std::filesystem::path& dir);
 
-// Writes all eight lines; `areaNumber` is the selected area's item index + 1 (0 for none).
-// The file is replaced as a whole (data/fileio.h); a write-protected QDL5.INI is left as it is
-// and gives ReadOnly, any other failure Write or Replace: the caller then shows its warning.
-Status WriteSettings(const std::filesystem::path& dir, const Settings& settings, int areaNumber);
+// Writes all eight lines; line 5 is StartArea, which the caller sets to the selected area's
+// number (item index + 1, 0 for none) before. The file is replaced as a whole (data/fileio.h); a
+// write-protected QDL5.INI is left as it is and gives ReadOnly, any other failure Write or
+// Replace: the caller then shows its warning.
+Status WriteSettings(const std::filesystem::path& dir, const Settings& settings);
 
 } // namespace data

@@ -1,6 +1,8 @@
 #include "gui/messageseam.h"
 
+#include "gui/text.h"
 #include "gui/textbox.h"
+#include "session/outcome.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -32,6 +34,22 @@ void BoxMessages::informationText(QWidget* parent, const QString& text)
 {
     TextBox box(text, parent);
     box.exec();
+}
+
+void show(MessageSeam& seam, QWidget* parent, const session::Message& message)
+{
+    const QString text = toQt(message.text);
+    switch (message.kind) {
+    case session::MessageKind::Error: seam.error(parent, text); break;
+    case session::MessageKind::Warning: seam.warning(parent, text); break;
+    case session::MessageKind::Information: seam.information(parent, text); break;
+    }
+}
+
+void show(MessageSeam& seam, QWidget* parent, std::span<const session::Message> messages)
+{
+    for (const session::Message& message : messages)
+        show(seam, parent, message);
 }
 
 } // namespace gui

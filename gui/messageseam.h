@@ -4,7 +4,13 @@
 
 #include <QString>
 
+#include <span>
+
 class QWidget;
+
+namespace session {
+struct Message;
+}
 
 namespace gui {
 
@@ -30,5 +36,10 @@ public:
     bool confirm(QWidget* parent, const QString& text) override;
     void informationText(QWidget* parent, const QString& text) override;
 };
+
+// Shows messages of the core (Windows-1252 texts with their kind) in the boxes of their kinds,
+// in their order.
+void show(MessageSeam& seam, QWidget* parent, const session::Message& message);
+void show(MessageSeam& seam, QWidget* parent, std::span<const session::Message> messages);
 
 } // namespace gui

@@ -1,6 +1,7 @@
 #include "mainwindow/aboutbox.h"
 
-#include "gui/appsetup.h"
+#include "gui/fonts.h"
+#include "gui/formlayout.h"
 #include "mainwindow/toolicons.h"
 
 #include <QDialogButtonBox>
@@ -12,7 +13,7 @@ namespace mainwindow {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("TueberBox"));
+    setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("Über Quendal"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -21,11 +22,11 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     icon->setAlignment(Qt::AlignTop);
 
     auto* name = new QLabel(QString::fromLatin1(kProgramTitle));
-    name->setObjectName(QStringLiteral("AboutTitle"));
+    name->setObjectName(QStringLiteral("aboutTitle"));
     QFont titleFont = gui::arialFont(16);
     titleFont.setBold(true);
     name->setFont(titleFont);
-    name->setStyleSheet(QStringLiteral("color: #0000ff"));
+    gui::setTextColour(name, Qt::blue);
 
     auto* text = new QLabel(QStringLiteral(
         "Umrechnung von Maßeinheiten aus aller Welt und allen Zeiten:\n"

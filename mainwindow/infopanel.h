@@ -1,5 +1,5 @@
 #pragma once
-// Panel1, the information panel left of the unit list: the selected unit's symbol, other
+// The information panel left of the unit list: the selected unit's symbol, other
 // names, translation, field of use, equivalent, value, country, place and period, and red
 // warnings when its value differed by region or over time.
 

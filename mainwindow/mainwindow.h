@@ -1,20 +1,21 @@
 #pragma once
-// TMyWindow, the main window of qdlconv: the area box, the information panel, the unit list
-// with its result header, the value input and the menus. It owns the shared state of the
-// program (WindowState) and routes the events of its parts; the dialogs of the maintenance,
-// visibility and reference commands reach that state and the operations below through it.
+// The main window of qdlconv: the area box, the information panel, the unit list with its result
+// header, the value input, the menus and tool buttons. It shows the state of the session (the
+// application core, which owns it) and routes the user's commands to the session's operations;
+// what an operation changed comes back as an Outcome, which showOutcome() puts on the screen.
+// The commands of the data-changing dialogs are grouped in UnitCommands, AreaCommands and
+// VisibilityCommands, each in its own files.
 
+#include "mainwindow/actions.h"
 #include "mainwindow/autocalc.h"
-#include "mainwindow/windowstate.h"
+#include "mainwindow/commandhost.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -28,48 +29,51 @@ struct Message;
 namespace gui {
 class CountryImages;
 class MessageSeam;
-}
+} // namespace gui
 namespace reference {
 class ReferenceDialogs;
 }
+namespace session {
+class Session;
+struct Outcome;
+} // namespace session
 
 namespace mainwindow {
 
+class AreaCommands;
 class HelpWindow;
 class InfoPanel;
 class ResultHeader;
+class UnitCommands;
 class UnitListModel;
+class VisibilityCommands;
 
-class TMyWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private CommandHost {
     Q_OBJECT
 public:
-    TMyWindow(std::filesystem::path workDir, gui::MessageSeam& messages, const gui::CountryImages& images,
-              QWidget* parent = nullptr);
-    ~TMyWindow() override;
+    // Reads the settings through `session` (a warning when they are missing); the areas are read
+    // once the window is shown. `session`, `messages` and `images` must outlive the window.
+    MainWindow(session::Session& session, gui::MessageSeam& messages, const gui::CountryImages& images,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    WindowState& state() { return m_state; }
-    const WindowState& state() const { return m_state; }
-    const std::filesystem::path& workDir() const { return m_workDir; }
+    const Actions& actions() const { return m_actions; }
 
-    // The selected area (item index of ComboBox1; -1 for none) and its name (Windows-1252).
-    int selectedAreaIndex() const;
-    std::string selectedAreaName() const;
     // The selected row of the unit list, or -1.
-    int selectedRow() const;
-    // The first row shown at the top of the list, and scrolling it back there.
+    int selectedRow() const override;
+    // The first row shown at the top of the list.
     int firstVisibleRow() const;
-    void setFirstVisibleRow(int row);
 
-    // The operations the dialogs run after changing data or state.
-    void ComboBox1Change();
-    void LoadAreaUnits();
-    void FillUnitList();
-    void ShowSelectedUnit();
-    void ShowUnitInfo();
-    void ShowResultHeader();
-    void ClearResultHeader();
-    void RecalculateIfAuto();
-    void RechentasteClick();
+    // What the user's choices run; callable directly.
+    void selectArea(int index); // another area in the area box
+    void calculate();           // the calculate button, Enter in the input or the list
+    void RecalculateIfAuto() override;
+
+    // Shows what an operation of the session changed: the area box when the areas changed, the
+    // selection after the list was replaced (the outcome's row, else the first), the selected
+    // unit and the information panel, the result header and the copy command as the results now
+    // are, the states of the commands, and last the messages.
+    void showOutcome(const session::Outcome& outcome) override;
 
     void setVisible(bool visible) override;
 
@@ -79,92 +83,69 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // CommandHost
+    session::Session& session() override { return m_session; }
+    gui::MessageSeam& messages() override { return m_messages; }
+    const gui::CountryImages& images() const override { return m_images; }
+    QWidget* dialogParent() override { return this; }
+    void setUnitListVisible(bool visible) override;
+
     void createControls();
     void createUnitList(QWidget* client);
     void createInputRow(QWidget* client);
-    void createActions();
     void createMenus();
     void createConnections();
-    void centreOnScreen();
+    void connectCommands();
 
-    void FormCreate();
-    void FormShow();
-    void FormClose();
-
-    void ListBoxEinheitClick();
-    void EinheitensortierungnachAlphabet1Click();
-    void EinheitensortierungnachLand1Click();
-    void changeSortOrder(bool alphabetical);
-    void WissenschaZahlenanzeige1Click();
-    void Fliekommaanzeige1Click();
-    void switchDisplay(bool scientific);
-    void Wertkopieren1Click();
-    void Kopieren1Click();
-    void copySelectedResult();
-    void showListMenuAtSelection();
-    void Werteinfgen1Click();
-    void AutomatischesRechnen1Click();
-    void Timer1Timer();
-    void SpeedButton2Click();
-    void Index1Click();
-    void ber1Click();
-    void Edit_EingabeKeyUp(int key, Qt::KeyboardModifiers modifiers);
+    void loadAreas();
+    void fillAreaBox();
+    void selectRowAfterChange(const session::Outcome& outcome);
+    void updateCommandStates();
     void updateModeActions();
 
-    const data::TAusgabetextobject* selectedEntry() const;
+    void unitSelected();
+    void ShowSelectedUnit();
+    void ShowUnitInfo();
+    void ShowResultHeader();
+    void ClearResultHeader();
+    void changeSortOrder(bool alphabetical);
+    void switchDisplay(bool scientific);
+    void copySelectedResult();
+    void pasteValue();
+    void switchAutoCalculate();
+    void showAreaInformation();
+    void showHelpIndex();
+    void showAboutBox();
+    void showListMenuAtSelection();
+    void inputKeyReleased(int key, Qt::KeyboardModifiers modifiers);
     void showInputMessage(const engine::Message& message);
     AutoContext autoContext() const;
 
-    std::filesystem::path m_workDir;
+    session::Session& m_session;
     gui::MessageSeam& m_messages;
     const gui::CountryImages& m_images;
-    WindowState m_state;
+    Actions m_actions;
     bool m_shown = false;
-    bool m_fillingList = false; // selection changes while the list is refilled are not the user's
+    bool m_fillingList = false; // selection changes while the list is set up are not the user's
 
-    QComboBox* m_areaBox = nullptr;         // ComboBox1
-    QToolButton* m_areaInfoButton = nullptr; // SpeedButton2
-    InfoPanel* m_infoPanel = nullptr;        // Panel1
-    ResultHeader* m_header = nullptr;        // Label_Ausgangseinheit, Flagge1, Label2, Timer1
-    QListView* m_list = nullptr;             // ListBoxEinheit
+    QComboBox* m_areaBox = nullptr;
+    QToolButton* m_areaInfoButton = nullptr;
+    InfoPanel* m_infoPanel = nullptr;
+    ResultHeader* m_header = nullptr;
+    QListView* m_list = nullptr;
     UnitListModel* m_model = nullptr;
-    QLineEdit* m_input = nullptr;            // Edit_Eingabe
-    QLabel* m_unitName = nullptr;            // Label_gewaehlte_einheit
-    QLabel* m_unitImage = nullptr;           // Image1
-    QToolButton* m_calculateButton = nullptr; // Rechentaste
-    QToolButton* m_searchButton = nullptr;   // SpeedButton4
-    QToolButton* m_hideButton = nullptr;     // SpeedButton3
-    QMenu* m_listMenu = nullptr;             // PopupMenu1
+    QLineEdit* m_input = nullptr;
+    QLabel* m_unitName = nullptr;  // the selected unit's name
+    QLabel* m_unitImage = nullptr; // and its image
+    QToolButton* m_calculateButton = nullptr;
+    QToolButton* m_searchButton = nullptr;
+    QToolButton* m_hideButton = nullptr;
+    QMenu* m_listMenu = nullptr;
     QPointer<HelpWindow> m_help;
     std::unique_ptr<reference::ReferenceDialogs> m_reference; // the pages of the menu "&Informationen"
-
-    // Menu items, named after their handlers.
-    QAction* Beenden1 = nullptr;
-    QAction* WertKopieren1 = nullptr;
-    QAction* Werteinfgen1 = nullptr;
-    QAction* Einheitausblenden1 = nullptr;
-    QAction* Einheiteinblenden1 = nullptr;
-    QAction* AusgeblendeteEinheitenloeschen1 = nullptr;
-    QAction* EigeneEinheiteinfuegen1 = nullptr;
-    QAction* Umrechnungsfaktoraendern1 = nullptr;
-    QAction* Einheitensuchen1 = nullptr;
-    QAction* NeuesGebieteinfuegen1 = nullptr;
-    QAction* VorhandenesGebietloeschen1 = nullptr;
-    QAction* Fliekommaanzeige1 = nullptr;
-    QAction* WissenschaZahlenanzeige1 = nullptr;
-    QAction* EinheitensortierungnachAlphabet1 = nullptr;
-    QAction* EinheitensortierungnachLand1 = nullptr;
-    QAction* Laenderauseinblenden1 = nullptr;
-    QAction* AutomatischesRechnen1 = nullptr;
-    QAction* Vorsatzzeichen1 = nullptr;
-    QAction* ChemischeElemente1 = nullptr;
-    QAction* PhysikalischeKonstanten1 = nullptr;
-    QAction* Stoffdaten1 = nullptr;
-    QAction* DiverseDaten1 = nullptr;
-    QAction* Velmara1 = nullptr;
-    QAction* Index1 = nullptr;
-    QAction* ber1 = nullptr;
-    QAction* Kopieren1 = nullptr;
+    std::unique_ptr<UnitCommands> m_unitCommands;
+    std::unique_ptr<AreaCommands> m_areaCommands;
+    std::unique_ptr<VisibilityCommands> m_visibilityCommands;
 };
 
 } // namespace mainwindow

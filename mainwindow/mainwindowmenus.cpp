@@ -1,5 +1,6 @@
-// The menus of the main window and the commands that only change how results are shown, the
-// clipboard, automatic calculation, the area information, help and the about box.
+// The menus of the main window, the one place where every action is connected, and the commands
+// that only change how results are shown, the clipboard, automatic calculation, the area
+// information, help and the about box.
 
 #include "mainwindow/mainwindow.h"
 
@@ -8,102 +9,28 @@
 #include "gui/messageseam.h"
 #include "gui/text.h"
 #include "mainwindow/aboutbox.h"
+#include "mainwindow/areacommands.h"
 #include "mainwindow/helpfile.h"
 #include "mainwindow/helpwindow.h"
 #include "mainwindow/unitlistmodel.h"
+#include "mainwindow/unitcommands.h"
+#include "mainwindow/visibilitycommands.h"
 #include "reference/referencedialogs.h"
+#include "session/session.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 
 namespace mainwindow {
-namespace {
 
-QAction* makeAction(QObject* owner, const char* name, const QString& text, const QKeySequence& shortcut = {})
-{
-    auto* action = new QAction(text, owner);
-    action->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    return action;
-}
-
-// A command whose dialog is not part of the program yet: shown, but not to be chosen.
-QAction* laterAction(QObject* owner, const char* name, const QString& text, const QKeySequence& shortcut = {})
-{
-    QAction* action = makeAction(owner, name, text, shortcut);
-    action->setEnabled(false);
-    return action;
-}
-
-} // namespace
-
-void TMyWindow::createActions()
-{
-    Beenden1 = makeAction(this, "Beenden1", QStringLiteral("&Beenden"));
-    connect(Beenden1, &QAction::triggered, this, &QWidget::close);
-
-    WertKopieren1 = makeAction(this, "WertKopieren1", QStringLiteral("&Kopieren Rechenergebnis"),
-                               QKeySequence(Qt::CTRL | Qt::Key_C));
-    WertKopieren1->setEnabled(false);
-    connect(WertKopieren1, &QAction::triggered, this, &TMyWindow::Wertkopieren1Click);
-    Werteinfgen1 = makeAction(this, "Werteinfgen1", QStringLiteral("&Einfügen in Werteingabefeld"));
-    connect(Werteinfgen1, &QAction::triggered, this, &TMyWindow::Werteinfgen1Click);
-
-    Einheitausblenden1 = laterAction(this, "Einheitausblenden1", QStringLiteral("Einheit &ausblenden"),
-                                     QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    Einheiteinblenden1 = laterAction(this, "Einheiteinblenden1", QStringLiteral("Einheit &einblenden..."));
-    AusgeblendeteEinheitenloeschen1 = laterAction(this, "AusgeblendeteEinheitenloeschen1",
-                                                  QStringLiteral("Au&sgeblendete Einheiten löschen"));
-    EigeneEinheiteinfuegen1 =
-        laterAction(this, "EigeneEinheiteinfuegen1", QStringLiteral("Ei&gene Einheit einfügen..."));
-    Umrechnungsfaktoraendern1 =
-        laterAction(this, "Umrechnungsfaktoraendern1", QStringLiteral("&Umrechnungsfaktor ändern..."));
-    Einheitensuchen1 = laterAction(this, "Einheitensuchen1", QStringLiteral("Einheiten s&uchen"));
-    NeuesGebieteinfuegen1 = laterAction(this, "NeuesGebieteinfuegen1", QStringLiteral("Neues Gebiet &einfügen..."));
-    VorhandenesGebietloeschen1 =
-        laterAction(this, "VorhandenesGebietloeschen1", QStringLiteral("Vorhandenes Gebiet &löschen..."));
-
-    Fliekommaanzeige1 = makeAction(this, "Fliekommaanzeige1", QStringLiteral("&Fließkommaanzeige"));
-    connect(Fliekommaanzeige1, &QAction::triggered, this, &TMyWindow::Fliekommaanzeige1Click);
-    WissenschaZahlenanzeige1 =
-        makeAction(this, "WissenschaZahlenanzeige1", QStringLiteral("&Wissenscha. Zahlenanzeige"));
-    connect(WissenschaZahlenanzeige1, &QAction::triggered, this, &TMyWindow::WissenschaZahlenanzeige1Click);
-    EinheitensortierungnachAlphabet1 = makeAction(this, "EinheitensortierungnachAlphabet1",
-                                                  QStringLiteral("Einheitensortierung nach &Alphabet"));
-    connect(EinheitensortierungnachAlphabet1, &QAction::triggered, this,
-            &TMyWindow::EinheitensortierungnachAlphabet1Click);
-    EinheitensortierungnachLand1 =
-        makeAction(this, "EinheitensortierungnachLand1", QStringLiteral("Einheitensortierung nach &Land"));
-    connect(EinheitensortierungnachLand1, &QAction::triggered, this, &TMyWindow::EinheitensortierungnachLand1Click);
-    Laenderauseinblenden1 =
-        laterAction(this, "Laenderauseinblenden1", QStringLiteral("Lä&nder aus-/einblenden..."));
-    AutomatischesRechnen1 = makeAction(this, "AutomatischesRechnen1", QStringLiteral("&Automatisches Rechnen"));
-    AutomatischesRechnen1->setCheckable(true);
-    connect(AutomatischesRechnen1, &QAction::triggered, this, &TMyWindow::AutomatischesRechnen1Click);
-
-    Vorsatzzeichen1 = makeAction(this, "Vorsatzzeichen1", QStringLiteral("&Vorsatzzeichen"));
-    ChemischeElemente1 = makeAction(this, "ChemischeElemente1", QStringLiteral("&Chemische Elemente"));
-    PhysikalischeKonstanten1 =
-        laterAction(this, "PhysikalischeKonstanten1", QStringLiteral("&Physikalische Konstanten"));
-    Stoffdaten1 = makeAction(this, "Stoffdaten1", QStringLiteral("&Stoffdaten"));
-    DiverseDaten1 = makeAction(this, "DiverseDaten1", QStringLiteral("&Diverse Daten"));
-    Velmara1 = makeAction(this, "Velmara1", QStringLiteral("&Velmara"));
-
-    Index1 = makeAction(this, "Index1", QStringLiteral("&Index"), QKeySequence(Qt::Key_F1));
-    connect(Index1, &QAction::triggered, this, &TMyWindow::Index1Click);
-    ber1 = makeAction(this, "ber1", QStringLiteral("&Über Quendal"));
-    connect(ber1, &QAction::triggered, this, &TMyWindow::ber1Click);
-
-    Kopieren1 = makeAction(this, "Kopieren1", QStringLiteral("Kopieren"));
-    connect(Kopieren1, &QAction::triggered, this, &TMyWindow::Kopieren1Click);
-}
-
-void TMyWindow::createMenus()
+void MainWindow::createMenus()
 {
     QMenuBar* bar = menuBar();
     auto addMenu = [&](const char* name, const QString& title) {
@@ -111,117 +38,151 @@ void TMyWindow::createMenus()
         menu->setObjectName(QString::fromLatin1(name));
         return menu;
     };
-    addMenu("Datei1", QStringLiteral("&Datei"))->addAction(Beenden1);
+    const Actions& a = m_actions;
+    addMenu("fileMenu", QStringLiteral("&Datei"))->addAction(a.quit);
 
-    QMenu* edit = addMenu("Bearbeiten1", QStringLiteral("&Bearbeiten"));
-    edit->addActions({WertKopieren1, Werteinfgen1});
+    addMenu("editMenu", QStringLiteral("&Bearbeiten"))->addActions({a.copyResult, a.pasteValue});
 
-    QMenu* unit = addMenu("Einheit1", QStringLiteral("&Einheit"));
-    unit->addActions({Einheitausblenden1, Einheiteinblenden1, AusgeblendeteEinheitenloeschen1});
+    QMenu* unit = addMenu("unitMenu", QStringLiteral("&Einheit"));
+    unit->addActions({a.hideUnit, a.showUnits, a.deleteHiddenUnits});
     unit->addSeparator();
-    unit->addAction(EigeneEinheiteinfuegen1);
+    unit->addAction(a.insertOwnUnit);
     unit->addSeparator();
-    unit->addActions({Umrechnungsfaktoraendern1, Einheitensuchen1});
+    unit->addActions({a.changeFactor, a.searchUnits});
 
-    addMenu("Gebiet1", QStringLiteral("&Gebiet"))->addActions({NeuesGebieteinfuegen1, VorhandenesGebietloeschen1});
+    addMenu("areaMenu", QStringLiteral("&Gebiet"))->addActions({a.newArea, a.deleteArea});
 
-    QMenu* settings = addMenu("Einstellungen1", QStringLiteral("Ei&nstellungen"));
-    settings->addActions({Fliekommaanzeige1, WissenschaZahlenanzeige1});
+    QMenu* settings = addMenu("settingsMenu", QStringLiteral("Ei&nstellungen"));
+    settings->addActions({a.fixedPointDisplay, a.scientificDisplay});
     settings->addSeparator();
-    settings->addActions({EinheitensortierungnachAlphabet1, EinheitensortierungnachLand1});
+    settings->addActions({a.sortAlphabetical, a.sortByCountry});
     settings->addSeparator();
-    settings->addAction(Laenderauseinblenden1);
+    settings->addAction(a.chooseCountries);
     settings->addSeparator();
-    settings->addAction(AutomatischesRechnen1);
+    settings->addAction(a.autoCalculate);
 
-    QMenu* informationen = addMenu("Informationen1", QStringLiteral("&Informationen"));
-    informationen->addActions(
-        {Vorsatzzeichen1, ChemischeElemente1, PhysikalischeKonstanten1, Stoffdaten1, DiverseDaten1, Velmara1});
-    // The reference pages are created once here and live as long as the window.
-    m_reference = std::make_unique<reference::ReferenceDialogs>(m_workDir, m_messages, this);
-    m_reference->connectMenu(informationen);
-    addMenu("Hilfe1", QStringLiteral("&Hilfe"))->addActions({Index1, ber1});
+    addMenu("informationMenu", QStringLiteral("&Informationen"))
+        ->addActions({a.prefixes, a.elements, a.constants, a.substances, a.miscData, a.velmara});
+    addMenu("helpMenu", QStringLiteral("&Hilfe"))->addActions({a.helpIndex, a.about});
 
     m_listMenu = new QMenu(this);
-    m_listMenu->setObjectName(QStringLiteral("PopupMenu1"));
-    m_listMenu->addAction(Kopieren1);
+    m_listMenu->setObjectName(QStringLiteral("listMenu"));
+    m_listMenu->addAction(a.copyRow);
 }
 
-// The item of the mode in force cannot be chosen again.
-void TMyWindow::updateModeActions()
+void MainWindow::createConnections()
 {
-    EinheitensortierungnachAlphabet1->setEnabled(!m_state.SortAlphabetical);
-    EinheitensortierungnachLand1->setEnabled(m_state.SortAlphabetical);
-    WissenschaZahlenanzeige1->setEnabled(!m_state.ScientificDisplay);
-    Fliekommaanzeige1->setEnabled(m_state.ScientificDisplay);
+    const Actions& a = m_actions;
+    connect(a.quit, &QAction::triggered, this, &QWidget::close);
+    connect(a.copyResult, &QAction::triggered, this, &MainWindow::copySelectedResult);
+    connect(a.copyRow, &QAction::triggered, this, &MainWindow::copySelectedResult);
+    connect(a.pasteValue, &QAction::triggered, this, &MainWindow::pasteValue);
+    connect(a.fixedPointDisplay, &QAction::triggered, this, [this] { switchDisplay(false); });
+    connect(a.scientificDisplay, &QAction::triggered, this, [this] { switchDisplay(true); });
+    connect(a.sortAlphabetical, &QAction::triggered, this, [this] { changeSortOrder(true); });
+    connect(a.sortByCountry, &QAction::triggered, this, [this] { changeSortOrder(false); });
+    connect(a.autoCalculate, &QAction::triggered, this, &MainWindow::switchAutoCalculate);
+    connect(a.prefixes, &QAction::triggered, this, [this] { m_reference->showPrefixes(); });
+    connect(a.elements, &QAction::triggered, this, [this] { m_reference->showElements(); });
+    connect(a.constants, &QAction::triggered, this, [this] { m_reference->showConstants(); });
+    connect(a.substances, &QAction::triggered, this, [this] { m_reference->showSubstances(); });
+    connect(a.miscData, &QAction::triggered, this, [this] { m_reference->showMiscData(); });
+    connect(a.velmara, &QAction::triggered, this, [this] { m_reference->showVelmara(); });
+    connect(a.helpIndex, &QAction::triggered, this, &MainWindow::showHelpIndex);
+    connect(a.about, &QAction::triggered, this, &MainWindow::showAboutBox);
+
+    connect(m_areaBox, &QComboBox::activated, this, &MainWindow::selectArea);
+    connect(m_areaInfoButton, &QToolButton::clicked, this, &MainWindow::showAreaInformation);
+    connect(m_calculateButton, &QToolButton::clicked, this, &MainWindow::calculate);
+    // The selection, not the current row: a mouse press moves the current row first and selects
+    // it only afterwards, while the keys select first.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_fillingList || m_model->announcing())
+            return;
+        // Ctrl+click and Ctrl+Space would leave no row chosen: the row with the focus stays chosen.
+        if (selectedRow() < 0 && m_model->rowCount() > 0) {
+            const QModelIndex current = m_list->currentIndex();
+            m_list->selectionModel()->select(current.isValid() ? current : m_model->index(0),
+                                             QItemSelectionModel::ClearAndSelect);
+            return;
+        }
+        unitSelected();
+    });
+    connect(m_list, &QListView::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_listMenu->popup(m_list->viewport()->mapToGlobal(pos)); });
+    m_input->installEventFilter(this);
+    m_list->installEventFilter(this);
+}
+
+// The commands of the data-changing dialogs: each group enables its commands itself. The tool
+// buttons follow their commands.
+void MainWindow::connectCommands()
+{
+    const Actions& a = m_actions;
+    connect(a.insertOwnUnit, &QAction::triggered, this, [this] { m_unitCommands->insertOwnUnit(); });
+    connect(a.changeFactor, &QAction::triggered, this, [this] {
+        if (m_session.selectedAreaName() == data::kAreaCurrencies)
+            m_areaCommands->editCurrencyTable();
+        else
+            m_unitCommands->changeFactor();
+    });
+    connect(a.newArea, &QAction::triggered, this, [this] { m_areaCommands->newArea(); });
+    connect(a.deleteArea, &QAction::triggered, this, [this] { m_areaCommands->deleteArea(); });
+    connect(a.hideUnit, &QAction::triggered, this, [this] { m_visibilityCommands->hideUnit(); });
+    connect(a.showUnits, &QAction::triggered, this, [this] { m_visibilityCommands->showUnits(); });
+    connect(a.deleteHiddenUnits, &QAction::triggered, this, [this] { m_visibilityCommands->deleteHiddenUnits(); });
+    connect(a.searchUnits, &QAction::triggered, this, [this] { m_visibilityCommands->searchUnits(); });
+    connect(a.chooseCountries, &QAction::triggered, this, [this] { m_visibilityCommands->chooseCountries(); });
+
+    connect(m_searchButton, &QToolButton::clicked, a.searchUnits, &QAction::trigger);
+    connect(m_hideButton, &QToolButton::clicked, a.hideUnit, &QAction::trigger);
+    connect(a.searchUnits, &QAction::enabledChanged, m_searchButton, &QWidget::setEnabled);
+    connect(a.hideUnit, &QAction::enabledChanged, m_hideButton, &QWidget::setEnabled);
+    m_searchButton->setEnabled(a.searchUnits->isEnabled());
+    m_hideButton->setEnabled(a.hideUnit->isEnabled());
 }
 
 // ----- display modes and clipboard -------------------------------------------------------------
 
-void TMyWindow::WissenschaZahlenanzeige1Click()
+// Both texts are computed by every calculation; switching only redraws the rows with the other
+// one, and the list keeps its selection and scroll position.
+void MainWindow::switchDisplay(bool scientific)
 {
-    switchDisplay(true);
-}
-
-void TMyWindow::Fliekommaanzeige1Click()
-{
-    switchDisplay(false);
-}
-
-// Both texts are computed by every calculation; switching only redraws the other one, with the
-// selection and the scroll position kept.
-void TMyWindow::switchDisplay(bool scientific)
-{
-    m_state.ScientificDisplay = scientific;
+    const session::Outcome outcome = m_session.setScientificDisplay(scientific);
     updateModeActions();
-    const int top = firstVisibleRow();
-    if (m_state.ResultsShown)
-        FillUnitList();
-    setFirstVisibleRow(top);
-}
-
-void TMyWindow::Wertkopieren1Click()
-{
-    copySelectedResult();
-}
-
-void TMyWindow::Kopieren1Click()
-{
-    copySelectedResult();
+    showOutcome(outcome);
 }
 
 // The selected entry's text of the display mode, exactly as stored (leading blanks, comma).
-void TMyWindow::copySelectedResult()
+void MainWindow::copySelectedResult()
 {
-    if (m_state.UnitList.empty())
+    if (m_session.unitCount() == 0)
         return;
     const int row = selectedRow();
-    QGuiApplication::clipboard()->setText(m_model->resultText(row < 0 ? 0 : row));
+    QGuiApplication::clipboard()->setText(gui::toQt(m_session.resultText(row < 0 ? 0 : row)));
 }
 
-void TMyWindow::Werteinfgen1Click()
+void MainWindow::pasteValue()
 {
     m_input->clear();
     m_input->paste(); // the field's 15-character limit cuts what is longer
     RecalculateIfAuto();
 }
 
-void TMyWindow::AutomatischesRechnen1Click()
+void MainWindow::switchAutoCalculate()
 {
-    m_state.AutoCalculate = !m_state.AutoCalculate;
-    AutomatischesRechnen1->setChecked(m_state.AutoCalculate);
-    if (m_state.AutoCalculate && calculatesWhenSwitchedOn(autoContext()))
-        RechentasteClick();
+    m_session.setAutoCalculate(!m_session.AutoCalculate());
+    m_actions.autoCalculate->setChecked(m_session.AutoCalculate());
+    if (m_session.AutoCalculate() && calculatesWhenSwitchedOn(autoContext()))
+        calculate();
 }
 
 // ----- information, help, about ----------------------------------------------------------------
 
 // The area's block with its own line breaks; the line breaks around it belong to the "*" lines.
-void TMyWindow::SpeedButton2Click()
+void MainWindow::showAreaInformation()
 {
-    const int area = selectedAreaIndex();
-    const std::string block = area >= 0 ? data::AreaBlock(m_state.AreaTexts, area + 1) : std::string();
-    QString text = gui::toQtLines(block);
+    QString text = gui::toQtLines(m_session.areaText(m_session.selectedArea()));
     while (text.startsWith(QLatin1Char('\n')))
         text.remove(0, 1);
     while (text.endsWith(QLatin1Char('\n')))
@@ -229,9 +190,9 @@ void TMyWindow::SpeedButton2Click()
     m_messages.informationText(this, text);
 }
 
-void TMyWindow::Index1Click()
+void MainWindow::showHelpIndex()
 {
-    const auto document = readHelpFile(m_workDir);
+    const auto document = readHelpFile(m_session.dir());
     if (!document) {
         m_messages.error(this, gui::toQt(data::messages::cannotOpen(kHelpFile)));
         return;
@@ -244,7 +205,7 @@ void TMyWindow::Index1Click()
     m_help->activateWindow();
 }
 
-void TMyWindow::ber1Click()
+void MainWindow::showAboutBox()
 {
     AboutBox box(this);
     box.exec();

@@ -1,6 +1,7 @@
 #include "mainwindow/resultheader.h"
 
-#include "gui/appsetup.h"
+#include "gui/fonts.h"
+#include "gui/formlayout.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -24,38 +25,37 @@ QLabel* redLabel(QWidget* parent, const char* name, const QFont& font)
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, Qt::red);
-    label->setPalette(p);
+    gui::setTextColour(label, Qt::red);
     return label;
 }
 
 } // namespace
 
-// The header's own origin is the place of Label_Ausgangseinheit in the window; the image and
-// "=" start where the window's layout puts them until the first result moves them.
+// The header's own origin is the place of the text in the window; the image and "=" start where
+// the window's layout puts them until the first result moves them.
 ResultHeader::ResultHeader(QWidget* parent) : QWidget(parent)
 {
-    m_text = redLabel(this, "Label_Ausgangseinheit", gui::dialogFont(10));
+    setObjectName(QStringLiteral("resultHeader"));
+    m_text = redLabel(this, "sourceText", gui::dialogFont(10));
     m_text->move(0, 0);
 
-    m_image = new QLabel(this);
-    m_image->setObjectName(QStringLiteral("Flagge1"));
-    m_image->setGeometry(350 - 201, 0, 32, 16);
+    m_image = gui::placed(new QLabel(this), "sourceImage", {350 - 201, 0, 32, 16});
     m_image->hide();
 
     QFont bold = gui::dialogFont(12);
     bold.setBold(true);
-    m_equals = redLabel(this, "Label2", bold);
+    m_equals = redLabel(this, "equalsSign", bold);
     m_equals->move(405 - 201, 0);
 
     m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setObjectName(QStringLiteral("blinkTimer"));
     m_timer->setInterval(kBlinkIntervalMs);
+    connect(m_timer, &QTimer::timeout, this, &ResultHeader::blink);
 }
 
 void ResultHeader::setHeader(const QString& text, const QPixmap& image)
 {
+    m_blinkCount = 0;
     m_timer->start();
     m_text->setText(text);
     m_text->adjustSize();
@@ -72,6 +72,18 @@ void ResultHeader::clear()
     m_text->clear();
     m_image->hide();
     m_equals->clear();
+}
+
+void ResultHeader::blink()
+{
+    switch (advanceBlink(m_blinkCount, m_blinkPhase)) {
+    case BlinkStep::StopShown:
+        m_timer->stop();
+        setPartsVisible(true);
+        break;
+    case BlinkStep::Show: setPartsVisible(true); break;
+    case BlinkStep::Hide: setPartsVisible(false); break;
+    }
 }
 
 void ResultHeader::setPartsVisible(bool visible)

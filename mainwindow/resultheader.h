@@ -1,7 +1,6 @@
 #pragma once
-// The result header above the unit list: the input and the source unit
-// (Label_Ausgangseinheit), the unit's image (Flagge1) and "=" (Label2). After each calculation
-// it flashes on Timer1 for three seconds, then stays.
+// The result header above the unit list: the input and the source unit, the unit's image and
+// "=". After each calculation it flashes for three seconds on its blink timer, then stays.
 
 #include <QPixmap>
 #include <QWidget>
@@ -11,10 +10,11 @@ class QTimer;
 
 namespace mainwindow {
 
-// One tick of Timer1 on the blink counters of the window.
+// One tick of the blink timer.
 enum class BlinkStep { Show, Hide, StopShown };
 // BlinkCount counts the ticks; the sixth stops the flashing with the header shown, the others
-// alternate by BlinkPhase. BlinkPhase is deliberately not reset between calculations.
+// alternate by BlinkPhase. BlinkPhase is deliberately not reset between calculations, so that
+// consecutive calculations start their flashing in alternating phase.
 BlinkStep advanceBlink(int& BlinkCount, bool& BlinkPhase);
 
 inline constexpr int kBlinkIntervalMs = 500;
@@ -25,22 +25,27 @@ class ResultHeader : public QWidget {
 public:
     explicit ResultHeader(QWidget* parent = nullptr);
 
-    QTimer* timer() const { return m_timer; }
-
-    // ShowResultHeader without the counters: sets the texts and places image and "=" behind
-    // the text; starts Timer1. Visibility is left to the ticks.
+    // ShowResultHeader: sets the texts, places image and "=" behind the text, restarts the
+    // count and starts the blink timer. Visibility is left to the ticks.
     void setHeader(const QString& text, const QPixmap& image);
     // ClearResultHeader: timer off, texts empty, image hidden.
     void clear();
-    void setPartsVisible(bool visible);
+    // One tick of the blink timer, which runs it every 500 ms while on.
+    void blink();
 
+    const QTimer* timer() const { return m_timer; }
+    int blinkCount() const { return m_blinkCount; }
     QString text() const;
 
 private:
-    QLabel* m_text = nullptr;  // Label_Ausgangseinheit
-    QLabel* m_image = nullptr; // Flagge1
-    QLabel* m_equals = nullptr; // Label2
-    QTimer* m_timer = nullptr; // Timer1
+    void setPartsVisible(bool visible);
+
+    QLabel* m_text = nullptr;   // the input and the source unit's name
+    QLabel* m_image = nullptr;  // the source unit's image
+    QLabel* m_equals = nullptr; // "="
+    QTimer* m_timer = nullptr;
+    int m_blinkCount = 0;       // ticks since the header was set
+    bool m_blinkPhase = true;   // the next tick shows (true) or hides the header
 };
 
 } // namespace mainwindow

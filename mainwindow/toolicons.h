@@ -7,10 +7,10 @@
 namespace mainwindow {
 
 enum class ToolIcon {
-    AreaInfo,  // SpeedButton2: "Information über Gebiet"
-    Calculate, // Rechentaste: "Einheit umrechnen"
-    Search,    // SpeedButton4: "Einheit suchen"
-    Hide,      // SpeedButton3: "Markierte Einheit ausblenden"
+    AreaInfo,  // "Information über Gebiet"
+    Calculate, // "Einheit umrechnen"
+    Search,    // "Einheit suchen"
+    Hide,      // "Markierte Einheit ausblenden"
     Program,   // the window icon and the about box
 };
 

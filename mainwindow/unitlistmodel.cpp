@@ -1,50 +1,104 @@
 #include "mainwindow/unitlistmodel.h"
 
 #include "gui/text.h"
+#include "session/session.h"
+
+#include <QScopedValueRollback>
 
 namespace mainwindow {
 
-UnitListModel::UnitListModel(const WindowState& state, QObject* parent) : QAbstractListModel(parent), m_state(state)
+UnitListModel::UnitListModel(session::Session& session, QObject* parent)
+    : QAbstractListModel(parent), m_session(session)
 {
+    m_session.addObserver(this);
+    m_rows.resize(static_cast<std::size_t>(m_session.unitCount()));
+}
+
+UnitListModel::~UnitListModel()
+{
+    m_session.removeObserver(this);
 }
 
 int UnitListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_names.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
 QVariant UnitListModel::data(const QModelIndex& index, int role) const
 {
-    const int row = index.row();
-    // UnitList may already hold other units than the rows while an area is being reloaded (a
-    // message box of the reload lets the list repaint): rows beyond it show nothing.
-    if (!index.isValid() || row < 0 || row >= m_names.size() ||
-        static_cast<std::size_t>(row) >= m_state.UnitList.size())
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return {};
+    const Row& row = rowAt(index.row());
     switch (role) {
-    case Qt::DisplayRole: return m_names[row];
-    case CountryRole: return static_cast<int>(m_state.UnitList[static_cast<std::size_t>(row)].record.Country());
-    case ResultRole: return m_state.ResultsShown ? resultText(row) : QString();
+    case Qt::DisplayRole: return row.name;
+    case CountryRole: return row.country;
+    case ResultRole: return row.result;
     default: return {};
     }
 }
 
-void UnitListModel::refill()
+const UnitListModel::Row& UnitListModel::rowAt(int row) const
 {
+    static const Row gone;
+    Row& r = m_rows[static_cast<std::size_t>(row)];
+    if (!r.current) {
+        const int source = sessionRow(row);
+        const data::TAusgabetextobject* entry = m_session.entry(source);
+        if (!entry)
+            return gone;
+        r = {gui::toQt(entry->record.Name()), entry->record.Country(), gui::toQt(m_session.shownResult(source)), true};
+    }
+    return r;
+}
+
+int UnitListModel::sessionRow(int row) const
+{
+    if (m_shift.count == 0 || row < m_shift.first)
+        return row;
+    if (m_shift.count < 0 && row < m_shift.first - m_shift.count)
+        return -1;
+    return row + m_shift.count;
+}
+
+void UnitListModel::markChanged(int first, int count)
+{
+    for (int r = first; r < first + count; ++r)
+        m_rows[static_cast<std::size_t>(r)].current = false;
+}
+
+void UnitListModel::unitsReset()
+{
+    const QScopedValueRollback announcing(m_announcing, true);
     beginResetModel();
-    m_names.clear();
-    m_names.reserve(static_cast<qsizetype>(m_state.UnitList.size()));
-    for (const auto& entry : m_state.UnitList)
-        m_names.append(gui::toQt(entry.record.Name()));
+    m_rows.assign(static_cast<std::size_t>(m_session.unitCount()), Row{});
     endResetModel();
 }
 
-QString UnitListModel::resultText(int row) const
+void UnitListModel::unitsInserted(int first, int count)
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= m_state.UnitList.size())
-        return {};
-    const auto& entry = m_state.UnitList[static_cast<std::size_t>(row)];
-    return gui::toQt(m_state.ScientificDisplay ? entry.ResultScientific : entry.ResultFixed);
+    const QScopedValueRollback announcing(m_announcing, true);
+    const QScopedValueRollback shift(m_shift, Shift{first, count});
+    beginInsertRows({}, first, first + count - 1);
+    m_rows.insert(m_rows.begin() + first, static_cast<std::size_t>(count), Row{});
+    m_shift = {};
+    endInsertRows();
+}
+
+void UnitListModel::unitsRemoved(int first, int count)
+{
+    const QScopedValueRollback announcing(m_announcing, true);
+    const QScopedValueRollback shift(m_shift, Shift{first, -count});
+    beginRemoveRows({}, first, first + count - 1);
+    m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + count);
+    m_shift = {};
+    endRemoveRows();
+}
+
+void UnitListModel::unitsChanged(int first, int count)
+{
+    const QScopedValueRollback announcing(m_announcing, true);
+    markChanged(first, count);
+    emit dataChanged(index(first), index(first + count - 1));
 }
 
 } // namespace mainwindow

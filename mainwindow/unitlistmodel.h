@@ -1,15 +1,26 @@
 #pragma once
-// The rows of ListBoxEinheit over UnitList: the unit's name as the row text, its country for
-// the image, and its result text while results are shown.
+// The rows of the unit list over the session's UnitList: the unit's name as the row text, its
+// country for the image, and its result text while results are shown. The model observes the
+// session and announces every change as the view needs it: inserted and removed rows as such,
+// changed rows through dataChanged, a reset only when the whole list was replaced, so that the
+// view keeps its selection and scroll position through a calculation or a change of notation.
+// It keeps the texts of its rows, converted when a row is first read after a change (so that
+// a calculation converts only the rows on the screen) and not for every row drawn.
 
-#include "mainwindow/windowstate.h"
+#include "session/unitlistobserver.h"
 
 #include <QAbstractListModel>
-#include <QStringList>
+#include <QString>
+
+#include <vector>
+
+namespace session {
+class Session;
+}
 
 namespace mainwindow {
 
-class UnitListModel : public QAbstractListModel {
+class UnitListModel : public QAbstractListModel, private session::UnitListObserver {
     Q_OBJECT
 public:
     enum Role {
@@ -17,21 +28,44 @@ public:
         ResultRole,                     // QString: the shown result text, empty without results
     };
 
-    explicit UnitListModel(const WindowState& state, QObject* parent = nullptr);
+    // Observes `session` until destroyed; `session` must outlive the model.
+    explicit UnitListModel(session::Session& session, QObject* parent = nullptr);
+    ~UnitListModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    // The rows anew from UnitList (the names are converted once here, not per row drawn).
-    void refill();
-
-    // The result text a row shows, and what copying takes: the text of the display mode, as
-    // stored. Empty outside the list.
-    QString resultText(int row) const;
+    // True while the model is announcing a change of the session's list: what the view does
+    // then (keeping or dropping its selection) is not the user's doing.
+    bool announcing() const { return m_announcing; }
 
 private:
-    const WindowState& m_state;
-    QStringList m_names;
+    struct Row {
+        QString name;
+        int country = 0;
+        QString result;
+        bool current = false; // false: to be read from the session when asked for
+    };
+    // Row `row`, read from the session if it changed since it was last read.
+    const Row& rowAt(int row) const;
+    // The session's row that model row `row` stands for: while rows are being inserted or
+    // removed the session is a step ahead of the model; -1 for a row the session removed.
+    int sessionRow(int row) const;
+    void markChanged(int first, int count);
+
+    void unitsReset() override;
+    void unitsInserted(int first, int count) override;
+    void unitsRemoved(int first, int count) override;
+    void unitsChanged(int first, int count) override;
+
+    session::Session& m_session;
+    mutable std::vector<Row> m_rows;
+    // The insertion (count > 0) or removal (count < 0) at `first` being announced.
+    struct Shift {
+        int first = 0;
+        int count = 0;
+    } m_shift;
+    bool m_announcing = false;
 };
 
 } // namespace mainwindow

@@ -10,14 +10,9 @@ namespace mainwindow {
 
 RowPlaces rowPlaces(int left, int top, int right, int bottom)
 {
-    // right / 3 rounded to the nearest integer, ties to even (only right = 3k + 1.5 could tie,
-    // which integer edges never give, but the rule is kept exact).
-    const int q = right / 3;
-    const int twiceRest = 2 * (right - 3 * q);
-    int nameX = q;
-    if (twiceRest > 3 || (twiceRest == 3 && q % 2 != 0))
-        ++nameX;
-    return {left, nameX, right - 2 * (bottom - top)};
+    // right / 3 rounded to the nearest integer: a third never ends in one half, so no tie
+    // arises and the rest of 2 rounds up (row edges are never negative).
+    return {left, (right + 1) / 3, right - 2 * (bottom - top)};
 }
 
 bool silverRow(int row, bool selected)

@@ -1,5 +1,5 @@
 #pragma once
-// Draws the rows of ListBoxEinheit: odd rows on silver unless selected (a selected row has the
+// Draws the rows of the unit list: odd rows on silver unless selected (a selected row has the
 // highlight of the focused list, or without the focus the inactive highlight and its text colour),
 // the result at the left edge while results are shown, the name from a third of the width on,
 // and the unit's 32 x 16 image at the right end.
@@ -18,7 +18,7 @@ inline constexpr int kUnitRowHeight = 16;
 // Where the parts of a row go, for a row with exclusive right and bottom edges.
 struct RowPlaces {
     int resultX; // the left edge
-    int nameX;   // right / 3, rounded half to even
+    int nameX;   // right / 3, rounded to the nearest integer
     int imageX;  // right - 2 * height: the 32-pixel image against the right edge of a 16-pixel row
 };
 RowPlaces rowPlaces(int left, int top, int right, int bottom);

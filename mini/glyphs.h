@@ -5,7 +5,7 @@
 
 namespace mini {
 
-QIcon calculateGlyph(qreal devicePixelRatio); // Rechentaste: a pocket calculator
-QIcon settingsGlyph(qreal devicePixelRatio);  // SpeedButton1: three sliders
+QIcon calculateGlyph(qreal devicePixelRatio); // the calculate button: a pocket calculator
+QIcon settingsGlyph(qreal devicePixelRatio);  // the settings button: three sliders
 
 } // namespace mini

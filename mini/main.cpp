@@ -6,7 +6,7 @@
 #include "gui/messageseam.h"
 #include "gui/shownprobe.h"
 #include "gui/workingdirectory.h"
-#include "mini/minihaupt.h"
+#include "mini/miniwindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,8 +23,8 @@ int main(int argc, char* argv[])
     gui::ShownProbe probe;
     const auto dir = gui::prepareWorkingDirectory(messages, {QDL_DATASET_INSTALLED, QDL_DATASET_BUILT});
     const gui::CountryImages images(app.devicePixelRatio());
-    mini::TForm1 form(dir, messages, images);
-    probe.watch(&form);
-    form.show();
+    mini::MiniWindow window(dir, messages, images);
+    probe.watch(&window);
+    window.show();
     return app.exec();
 }

@@ -1,7 +1,6 @@
 #include "mini/miniconverter.h"
 
-#include "data/settings.h"
-#include "data/unitlist.h"
+#include "session/loading.h"
 
 #include <utility>
 
@@ -9,41 +8,39 @@ namespace mini {
 
 MiniConverter::MiniConverter(std::filesystem::path dir) : m_dir(std::move(dir)) {}
 
-bool MiniConverter::ReadSettings()
+std::optional<session::Message> MiniConverter::ReadSettings()
 {
-    const data::SettingsRead read = data::ReadSettings(m_dir);
-    m_sortAlphabetical = read.settings.SortAlphabetical;
-    m_scientificDisplay = read.settings.ScientificDisplay;
-    m_countryVisible = read.settings.CountryVisible;
-    return read.complete;
+    session::SettingsLoad load = session::loadSettings(m_dir);
+    m_settings = load.settings;
+    return std::move(load.warning);
 }
 
-std::optional<data::FileError> MiniConverter::ReadAreaList()
+std::optional<session::Message> MiniConverter::ReadAreaList()
 {
-    auto areas = data::ReadAreaList(m_dir);
-    if (!areas) {
-        m_areaTable.clear();
-        return areas.error();
-    }
-    m_areaTable = std::move(areas.value());
-    return std::nullopt;
+    session::AreaListLoad load = session::loadAreaList(m_dir);
+    m_areaTable = std::move(load.areas);
+    return std::move(load.error);
 }
 
-std::optional<data::FileError> MiniConverter::LoadArea(int index)
+std::vector<session::Message> MiniConverter::LoadArea(int index)
 {
     m_unitList.clear();
     m_resultsShown = false;
     if (index < 0 || index >= static_cast<int>(m_areaTable.size())) {
         m_selectedArea = -1;
-        return std::nullopt;
+        return {};
     }
     m_selectedArea = index;
-    data::AreaUnits loaded = data::LoadAreaUnits(m_dir, m_areaTable[static_cast<std::size_t>(index)].DataFile,
-                                                 m_countryVisible, m_sortAlphabetical);
-    m_unitList.reserve(loaded.units.size());
-    for (const data::TAusgabetextobject& u : loaded.units)
+    session::UnitsLoad load = session::loadAreaUnits(m_dir, m_areaTable[static_cast<std::size_t>(index)], m_settings);
+    m_unitList.reserve(load.units.size());
+    for (const data::TAusgabetextobject& u : load.units)
         m_unitList.push_back({u.record.Country(), std::string(u.record.Name()), u.record.Factor(), u.RecordNumber});
-    return loaded.error;
+    std::vector<session::Message> messages;
+    if (load.error)
+        messages.push_back(std::move(*load.error));
+    if (m_unitList.empty())
+        messages.push_back(session::emptyListMessage());
+    return messages;
 }
 
 engine::SingleCalculation MiniConverter::Calculate(std::string_view input, int source, int target)
@@ -58,7 +55,7 @@ engine::SingleCalculation MiniConverter::Calculate(std::string_view input, int s
     engine::SingleCalculation result =
         engine::calculateSingle(m_areaTable[static_cast<std::size_t>(m_selectedArea)].Name, input, units,
                                 static_cast<std::size_t>(source), static_cast<std::size_t>(target),
-                                m_scientificDisplay);
+                                m_settings.ScientificDisplay);
     if (result.done)
         m_resultsShown = true;
     return result;

@@ -5,8 +5,9 @@
 
 #include "data/areas.h"
 #include "data/countries.h"
-#include "data/fileerror.h"
+#include "data/settings.h"
 #include "engine/conversion.h"
+#include "session/outcome.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -29,17 +30,18 @@ class MiniConverter {
 public:
     explicit MiniConverter(std::filesystem::path dir);
 
-    // Lines 5 to 8 of QDL5.INI (line 5 must be an integer, its value is not used). Returns false
-    // when the file is missing or incomplete; the defaults apply then.
-    bool ReadSettings();
+    // Lines 5 to 8 of QDL5.INI (line 5 must be an integer, its value is not used). When the file
+    // is missing or incomplete the defaults apply and the warning saying so is returned.
+    std::optional<session::Message> ReadSettings();
 
     // Gruppen.nfo into AreaTable. On failure the table is empty and the error is returned.
-    std::optional<data::FileError> ReadAreaList();
+    std::optional<session::Message> ReadAreaList();
 
     // Loads the shown units of area `index` (visible records of shown countries, in file order or
     // grouped by country) and clears ResultsShown. Units read before a file error are kept; an
-    // index outside the table selects no area and leaves UnitList empty.
-    std::optional<data::FileError> LoadArea(int index);
+    // index outside the table selects no area and leaves UnitList empty. Returns the messages:
+    // the error of a data file that cannot be read, the information that no unit is shown.
+    std::vector<session::Message> LoadArea(int index);
 
     // Converts `input` (Windows-1252) from unit `source` into unit `target` of UnitList in the
     // display mode; sets ResultsShown when the input was accepted. Does nothing (not done, no
@@ -54,10 +56,11 @@ public:
     const std::vector<data::Typ_GruppenInfo>& AreaTable() const { return m_areaTable; }
     const std::vector<TAusgabetextobject>& UnitList() const { return m_unitList; }
     int selectedArea() const { return m_selectedArea; }
-    bool SortAlphabetical() const { return m_sortAlphabetical; }
-    bool ScientificDisplay() const { return m_scientificDisplay; }
-    void setScientificDisplay(bool on) { m_scientificDisplay = on; }
-    const data::CountryFlags& CountryVisible() const { return m_countryVisible; }
+    bool SortAlphabetical() const { return m_settings.SortAlphabetical; }
+    bool ScientificDisplay() const { return m_settings.ScientificDisplay; }
+    // For this run only: the settings file is never written.
+    void setScientificDisplay(bool on) { m_settings.ScientificDisplay = on; }
+    const data::CountryFlags& CountryVisible() const { return m_settings.CountryVisible; }
     bool ResultsShown() const { return m_resultsShown; }
     void clearResultsShown() { m_resultsShown = false; }
 
@@ -66,9 +69,7 @@ private:
     std::vector<data::Typ_GruppenInfo> m_areaTable;
     std::vector<TAusgabetextobject> m_unitList;
     int m_selectedArea = -1;
-    bool m_sortAlphabetical = true;
-    bool m_scientificDisplay = true;
-    data::CountryFlags m_countryVisible = data::allCountriesVisible();
+    data::Settings m_settings; // lines 6 to 8 of QDL5.INI as read at the start
     bool m_resultsShown = false;
 };
 

@@ -7,24 +7,24 @@
 
 namespace reference {
 
-// The value texts of the element view, named after the labels that show them.
+// The value texts of the element view, one for each label that shows a value.
 struct ElementView {
-    QString name;           // Label1
-    QString symbol;         // Label2
-    QString englishName;    // Label4
-    QString atomicNumber;   // Label6
-    QString group;          // Label8
-    QString oxidation;      // Label10
-    QString configuration;  // Label12
-    QString state;          // Label15
-    QString atomicMass;     // Label17
-    QString meltingPoint;   // Label19
-    QString boilingPoint;   // Label21
-    QString densityCaption; // Label22
-    QString density;        // Label23
-    QString heatPerGram;    // Label27
-    QString heatPerMole;    // Label28
-    QString discovery;      // Label29
+    QString name;
+    QString symbol;
+    QString englishName;
+    QString atomicNumber;
+    QString group;
+    QString oxidation;
+    QString configuration;
+    QString state;
+    QString atomicMass;
+    QString meltingPoint;
+    QString boilingPoint;
+    QString densityCaption;
+    QString density;
+    QString heatPerGram;
+    QString heatPerMole;
+    QString discovery;
 };
 
 // "Actinoide", "Lanthanoide", or "<digit>. Hauptgruppe" / "<digit>. Nebengruppe".

@@ -1,16 +1,11 @@
 #include "reference/referencedialogs.h"
 
-#include "reference/divdatendlg.h"
-#include "reference/elementedlg.h"
-#include "reference/physkonstdlg.h"
-#include "reference/stoffdatendlg.h"
-#include "reference/velmaradlg.h"
-#include "reference/vorsatzdlg.h"
-
-#include <QAction>
-#include <QMenu>
-
-#include <algorithm>
+#include "reference/constantsdialog.h"
+#include "reference/elementsdialog.h"
+#include "reference/miscdatadialog.h"
+#include "reference/prefixesdialog.h"
+#include "reference/substancesdialog.h"
+#include "reference/velmaradialog.h"
 
 namespace reference {
 
@@ -39,94 +34,62 @@ Dialog& ReferenceDialogs::created(Dialog*& slot)
     return *slot;
 }
 
-TVorsatzzeichen& ReferenceDialogs::prefixes()
+PrefixesDialog& ReferenceDialogs::prefixes()
 {
     return created(m_prefixes);
 }
 
-TElementeDlg& ReferenceDialogs::elements()
+ElementsDialog& ReferenceDialogs::elements()
 {
     return created(m_elements);
 }
 
-TPhysKonstDlg& ReferenceDialogs::constants()
+ConstantsDialog& ReferenceDialogs::constants()
 {
     return created(m_constants);
 }
 
-TStoffdatenDlg& ReferenceDialogs::substances()
+SubstancesDialog& ReferenceDialogs::substances()
 {
     return created(m_substances);
 }
 
-TDivDatenDlg& ReferenceDialogs::miscData()
+MiscDataDialog& ReferenceDialogs::miscData()
 {
     return created(m_miscData);
 }
 
-TVelmaraDlg& ReferenceDialogs::velmara()
+VelmaraDialog& ReferenceDialogs::velmara()
 {
     return created(m_velmara);
 }
 
-int ReferenceDialogs::connectMenu(QMenu* informationen)
-{
-    using Handler = void (ReferenceDialogs::*)();
-    struct Item {
-        const char* objectName;
-        QString caption;
-        Handler open;
-    };
-    const Item items[] = {
-        {"Vorsatzzeichen1", QStringLiteral("&Vorsatzzeichen"), &ReferenceDialogs::Vorsatzzeichen1Click},
-        {"ChemischeElemente1", QStringLiteral("&Chemische Elemente"), &ReferenceDialogs::ChemischeElemente1Click},
-        {"PhysikalischeKonstanten1", QStringLiteral("&Physikalische Konstanten"),
-         &ReferenceDialogs::PhysikalischeKonstanten1Click},
-        {"Stoffdaten1", QStringLiteral("&Stoffdaten"), &ReferenceDialogs::Stoffdaten1Click},
-        {"DiverseDaten1", QStringLiteral("&Diverse Daten"), &ReferenceDialogs::DiverseDaten1Click},
-        {"Velmara1", QStringLiteral("&Velmara"), &ReferenceDialogs::Velmara1Click},
-    };
-    int found = 0;
-    const QList<QAction*> actions = informationen->actions();
-    for (const Item& item : items) {
-        const auto it = std::find_if(actions.begin(), actions.end(), [&item](const QAction* a) {
-            return a->objectName() == QLatin1String(item.objectName) || a->text() == item.caption;
-        });
-        if (it == actions.end())
-            continue;
-        (*it)->setEnabled(true);
-        QObject::connect(*it, &QAction::triggered, *it, [this, open = item.open] { (this->*open)(); });
-        ++found;
-    }
-    return found;
-}
-
-void ReferenceDialogs::Vorsatzzeichen1Click()
+void ReferenceDialogs::showPrefixes()
 {
     prefixes().exec();
 }
 
-void ReferenceDialogs::ChemischeElemente1Click()
+void ReferenceDialogs::showElements()
 {
     elements().exec();
 }
 
-void ReferenceDialogs::PhysikalischeKonstanten1Click()
+void ReferenceDialogs::showConstants()
 {
     constants().exec();
 }
 
-void ReferenceDialogs::Stoffdaten1Click()
+void ReferenceDialogs::showSubstances()
 {
     substances().exec();
 }
 
-void ReferenceDialogs::DiverseDaten1Click()
+void ReferenceDialogs::showMiscData()
 {
     miscData().exec();
 }
 
-void ReferenceDialogs::Velmara1Click()
+void ReferenceDialogs::showVelmara()
 {
     velmara().exec();
 }

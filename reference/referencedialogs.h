@@ -3,21 +3,14 @@
 //
 // The main window creates one ReferenceDialogs at start-up. Each of the six dialogs is created
 // once, when it is first opened (so they cost the program's start nothing), and then lives as
-// long as the main window. Wiring the menu "&Informationen" is two lines:
+// long as the main window. The window connects its menu items to the show functions:
 //
 //     m_reference = std::make_unique<reference::ReferenceDialogs>(workDir, messages, this);
-//     m_reference->connectMenu(menuInformationen);
-//
-// connectMenu finds the six items of the menu by their object names (`Vorsatzzeichen1`,
-// `ChemischeElemente1`, `PhysikalischeKonstanten1`, `Stoffdaten1`, `DiverseDaten1`, `Velmara1`)
-// or, where an item has none, by its caption ("&Vorsatzzeichen", "&Chemische Elemente",
-// "&Physikalische Konstanten", "&Stoffdaten", "&Diverse Daten", "&Velmara"), enables them and
-// opens the matching dialog modally when one is chosen. The handlers can be called directly too.
+//     connect(m_actions.prefixes, &QAction::triggered, this, [this] { m_reference->showPrefixes(); });
 
 #include <filesystem>
 #include <memory>
 
-class QMenu;
 class QWidget;
 
 namespace gui {
@@ -26,12 +19,12 @@ class MessageSeam;
 
 namespace reference {
 
-class TDivDatenDlg;
-class TElementeDlg;
-class TPhysKonstDlg;
-class TStoffdatenDlg;
-class TVelmaraDlg;
-class TVorsatzzeichen;
+class MiscDataDialog;
+class ElementsDialog;
+class ConstantsDialog;
+class SubstancesDialog;
+class VelmaraDialog;
+class PrefixesDialog;
 
 class ReferenceDialogs {
 public:
@@ -41,24 +34,21 @@ public:
     ReferenceDialogs(const ReferenceDialogs&) = delete;
     ReferenceDialogs& operator=(const ReferenceDialogs&) = delete;
 
-    // Enables the six items of the menu and connects them; returns how many were found.
-    int connectMenu(QMenu* informationen);
-
     // Each shows its dialog modally and returns when it is closed.
-    void Vorsatzzeichen1Click();
-    void ChemischeElemente1Click();
-    void PhysikalischeKonstanten1Click();
-    void Stoffdaten1Click();
-    void DiverseDaten1Click();
-    void Velmara1Click();
+    void showPrefixes();
+    void showElements();
+    void showConstants();
+    void showSubstances();
+    void showMiscData();
+    void showVelmara();
 
     // Each dialog, created on first use.
-    TVorsatzzeichen& prefixes();
-    TElementeDlg& elements();
-    TPhysKonstDlg& constants();
-    TStoffdatenDlg& substances();
-    TDivDatenDlg& miscData();
-    TVelmaraDlg& velmara();
+    PrefixesDialog& prefixes();
+    ElementsDialog& elements();
+    ConstantsDialog& constants();
+    SubstancesDialog& substances();
+    MiscDataDialog& miscData();
+    VelmaraDialog& velmara();
 
 private:
     template <class Dialog>
@@ -68,12 +58,12 @@ private:
     gui::MessageSeam& m_messages;
     QWidget* m_parent;
     // Owned by the parent widget through Qt's object tree, or by these pointers without a parent.
-    TVorsatzzeichen* m_prefixes = nullptr;
-    TElementeDlg* m_elements = nullptr;
-    TPhysKonstDlg* m_constants = nullptr;
-    TStoffdatenDlg* m_substances = nullptr;
-    TDivDatenDlg* m_miscData = nullptr;
-    TVelmaraDlg* m_velmara = nullptr;
+    PrefixesDialog* m_prefixes = nullptr;
+    ElementsDialog* m_elements = nullptr;
+    ConstantsDialog* m_constants = nullptr;
+    SubstancesDialog* m_substances = nullptr;
+    MiscDataDialog* m_miscData = nullptr;
+    VelmaraDialog* m_velmara = nullptr;
 };
 
 } // namespace reference

@@ -13,11 +13,11 @@
 #include "data/textfile.h"
 #include "gui/messageseam.h"
 #include "gui/text.h"
-#include "reference/elementedlg.h"
+#include "reference/elementsdialog.h"
 #include "reference/rtfreader.h"
-#include "reference/stoffdatendlg.h"
+#include "reference/substancesdialog.h"
 #include "reference/substances.h"
-#include "reference/velmaradlg.h"
+#include "reference/velmaradialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,7 +66,7 @@ BENCHMARK(BM_BareListDialog)->Unit(benchmark::kMicrosecond);
 void BM_OpenElements(benchmark::State& state)
 {
     FailingMessages messages;
-    reference::TElementeDlg dialog(kDataset, messages);
+    reference::ElementsDialog dialog(kDataset, messages);
     for (auto _ : state) {
         dialog.show();
         dialog.hide();
@@ -91,9 +91,9 @@ BENCHMARK(BM_PlainSubstanceLists)->Unit(benchmark::kMicrosecond);
 void BM_AllSubstanceCategories(benchmark::State& state)
 {
     FailingMessages messages;
-    reference::TStoffdatenDlg dialog(kDataset, messages);
+    reference::SubstancesDialog dialog(kDataset, messages);
     dialog.show();
-    auto* box = dialog.findChild<QComboBox*>("ComboBox1");
+    auto* box = dialog.findChild<QComboBox*>("categoryBox");
     for (auto _ : state)
         for (int i = 0; i < box->count(); ++i)
             box->setCurrentIndex(i);
@@ -179,8 +179,8 @@ void openVelmara(benchmark::State& state, const std::string& rtf)
     QTemporaryDir dir;
     std::ofstream(std::filesystem::path(dir.path().toStdString()) / "Velmara.rtf", std::ios::binary) << rtf;
     FailingMessages messages;
-    reference::TVelmaraDlg dialog(dir.path().toStdString(), messages);
-    auto* text = dialog.findChild<QTextEdit*>("RichEdit1");
+    reference::VelmaraDialog dialog(dir.path().toStdString(), messages);
+    auto* text = dialog.findChild<QTextEdit*>("description");
     for (auto _ : state) {
         dialog.show();
         text->repaint(); // the first page of text laid out and drawn

@@ -514,7 +514,9 @@ std::vector<SourceError> generate(const std::filesystem::path& catalogDir, const
         check(data::writeTextLines(outDir, name, lines));
     // The settings with their defaults: a new working directory starts without the warning
     // about a missing settings file.
-    check(data::WriteSettings(outDir, data::Settings{}, 1));
+    data::Settings defaults;
+    defaults.StartArea = 1;
+    check(data::WriteSettings(outDir, defaults));
     if (const auto velmara = catalogDir / "reference/Velmara.rtf"; std::filesystem::exists(velmara))
         check(data::writeFileReplacing(outDir, "Velmara.rtf", readFile(velmara)));
     check(data::writeFileReplacing(outDir, "QDL5.HLP", help));

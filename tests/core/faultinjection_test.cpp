@@ -69,8 +69,12 @@ std::vector<WriteOperation> writePaths()
     };
     return {
         {"WriteSettings (new file)", noFiles,
-         [settings](const auto& d) { return data::WriteSettings(d, settings, 1).ok(); }},
-        {"WriteSettings", oldFiles, [settings](const auto& d) { return data::WriteSettings(d, settings, 3).ok(); }},
+         [settings](const auto& d) { return data::WriteSettings(d, settings).ok(); }},
+        {"WriteSettings", oldFiles, [settings](const auto& d) {
+             auto third = settings;
+             third.StartArea = 3;
+             return data::WriteSettings(d, third).ok();
+         }},
         {"WriteAreaList", oldFiles,
          [](const auto& d) {
              return data::WriteAreaList(d, {{"Fl\xE4" "che", "F.DAT", "Quadratmeter"}, {"L\xE4nge", "L.DAT", "Meter"}})

@@ -43,7 +43,7 @@ std::vector<WriteCase> everyWrite()
 {
     const auto change = [](UnitRecord& r) { r.setFactor(2.0); };
     return {
-        {"WriteSettings", "QDL5.INI", [](const fs::path& d) { return data::WriteSettings(d, data::Settings{}, 1); }},
+        {"WriteSettings", "QDL5.INI", [](const fs::path& d) { return data::WriteSettings(d, data::Settings{}); }},
         {"WriteAreaList", "Gruppen.nfo", [](const fs::path& d) { return data::WriteAreaList(d, {{"A", "A.DAT", "a"}}); }},
         {"WriteAreaTexts", "Gebiet.nfo", [](const fs::path& d) { return data::WriteAreaTexts(d, "neu\r\n*\r\n", 1); }},
         {"writeDataFile", "A.DAT", [](const fs::path& d) { return data::writeDataFile(d, "A.DAT", {unitRecord("neu")}); }},
@@ -129,7 +129,7 @@ TEST(FileLayer, ALinkInPlaceOfAFileIsReplacedNotWrittenThrough)
     fs::create_directory(dir / "work");
     dir.write("outside", "fremd");
     fs::create_symlink(dir / "outside", dir / "work" / "QDL5.INI");
-    ASSERT_TRUE(data::WriteSettings(dir / "work", data::Settings{}, 1));
+    ASSERT_TRUE(data::WriteSettings(dir / "work", data::Settings{}));
     EXPECT_EQ(dir.read("outside"), "fremd");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "work" / "QDL5.INI")));
 

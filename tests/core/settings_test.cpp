@@ -27,7 +27,7 @@ TEST(Settings, MissingFileGivesDefaultsAndIsWrittenWithThem)
     EXPECT_EQ(read.settings.StartArea, 1);
     EXPECT_TRUE(read.settings.SortAlphabetical);
     EXPECT_TRUE(read.settings.ScientificDisplay);
-    ASSERT_TRUE(data::WriteSettings(dir.path(), read.settings, 1));
+    ASSERT_TRUE(data::WriteSettings(dir.path(), read.settings));
     EXPECT_EQ(dir.read("QDL5.INI"), ini("1", "0", "0", kAllShown));
 }
 
@@ -44,10 +44,14 @@ TEST(Settings, ReadsTheLinesAndWritesThemBack)
     EXPECT_FALSE(read.settings.ScientificDisplay);
     for (int i = 1; i <= 91; ++i)
         EXPECT_EQ(read.settings.CountryVisible[static_cast<std::size_t>(i)], i != 36) << i;
-    ASSERT_TRUE(data::WriteSettings(dir.path(), read.settings, 3));
+    ASSERT_TRUE(data::WriteSettings(dir.path(), read.settings));
     std::string expected(91, '1');
     expected[35] = '0';
     EXPECT_EQ(dir.read("QDL5.INI"), ini("3", "1", "1", expected));
+    data::Settings none = read.settings;
+    none.StartArea = 0; // no area selected
+    ASSERT_TRUE(data::WriteSettings(dir.path(), none));
+    EXPECT_EQ(dir.read("QDL5.INI"), ini("0", "1", "1", expected));
 }
 
 TEST(Settings, AnythingUnreadableGivesAllDefaults)
@@ -86,5 +90,5 @@ TEST(Settings, AFailedWriteIsReported)
     TempDir dir;
     std::filesystem::create_directory(dir / "QDL5.INI");
     dir.write("QDL5.INI/x", "");
-    EXPECT_FALSE(data::WriteSettings(dir.path(), data::Settings{}, 1));
+    EXPECT_FALSE(data::WriteSettings(dir.path(), data::Settings{}));
 }

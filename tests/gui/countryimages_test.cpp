@@ -2,7 +2,7 @@
 
 #include "data/countries.h"
 #include "gui/flagart.h"
-#include "tests/support/qtprint.h"
+#include "qtprint.h"
 
 #include <QDir>
 #include <QImage>

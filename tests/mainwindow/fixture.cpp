@@ -1,4 +1,4 @@
-#include "tests/mainwindow/fixture.h"
+#include "fixture.h"
 
 #include "data/areas.h"
 #include "data/datafile.h"

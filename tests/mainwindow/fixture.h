@@ -11,7 +11,7 @@
 //   8 "Draußen"      "../AUSSEN.DAT", a name outside the working directory (the file exists)
 // Gebiet.nfo has one block per area: "Text <n>". No QDL5.INI unless a test writes one.
 
-#include "tests/support/qtprint.h"
+#include "qtprint.h"
 
 #include <QTemporaryDir>
 

@@ -6,7 +6,7 @@
 #include "reference/substances.h"
 #include "reference/tabstopdelegate.h"
 #include "reference/textfit.h"
-#include "reference/velmaradlg.h"
+#include "reference/velmaradialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,55 @@
+#include "gui/formlayout.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace gui {
+
+QLabel* placedLabel(QWidget* parent, const char* objectName, const QString& text, QPoint at)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(objectName));
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void centreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(available.center());
+    window->move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
+void fitLabelWidth(QLabel* label, int maxWidth)
+{
+    QFont font = label->font();
+    if (font.stretch() != QFont::Unstretched) {
+        font.setStretch(QFont::Unstretched);
+        label->setFont(font);
+    }
+    label->adjustSize();
+    const int width = label->width();
+    if (width <= maxWidth || width == 0)
+        return;
+    font.setStretch(std::max(80, maxWidth * 100 / width));
+    label->setFont(font);
+    label->adjustSize();
+}
+
+} // namespace gui

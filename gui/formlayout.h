@@ -1,0 +1,46 @@
+#pragma once
+// Forms laid out at fixed pixel positions, as the windows and dialogs of both programs are:
+// every control named by its role and put at its place within its parent, labels sized to their
+// text. A dialog of the data commands is built in a few lines:
+//
+//     auto* nameLabel = gui::placedLabel(this, "nameLabel", QStringLiteral("Name der Einheit:"), {8, 12});
+//     m_nameEdit = gui::placed(new QLineEdit(this), "nameEdit", {8, 28, 220, 21});
+//     m_nameEdit->setMaxLength(34);
+//     nameLabel->setBuddy(m_nameEdit);
+
+#include <QLabel>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QColor;
+class QWidget;
+
+namespace gui {
+
+// Names `widget` (its object name, which tests find it by) and puts it at `geometry`, in pixels
+// within its parent. Returns the widget.
+template <class W>
+W* placed(W* widget, const char* objectName, const QRect& geometry)
+{
+    widget->setObjectName(QString::fromLatin1(objectName));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+// A label of `text` with its top left corner at `at`, sized to its text.
+QLabel* placedLabel(QWidget* parent, const char* objectName, const QString& text, QPoint at);
+
+// The text of `widget` (a label, a frame's children) in `colour` instead of the palette's.
+void setTextColour(QWidget* widget, const QColor& colour);
+
+// Moves the top-level `window` to the centre of its screen; one larger than the screen keeps its
+// title bar and left edge on it.
+void centreOnScreen(QWidget* window);
+
+// Sizes `label` to its text; a text wider than `maxWidth` gets a horizontally condensed font
+// (down to 80 %) so that it fits. The substitutes of the classic fonts run a little wider; a
+// text that would not fit is drawn slightly narrower instead of being cut off.
+void fitLabelWidth(QLabel* label, int maxWidth);
+
+} // namespace gui

@@ -1,0 +1,131 @@
+#include "gui/unitcombobox.h"
+
+#include "gui/countryimages.h"
+#include "gui/text.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QApplication>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QStylePainter>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace gui {
+namespace {
+
+constexpr int kMargin = 2;   // left of the image and around the row
+constexpr int kImageGap = 4; // between the image and the name
+
+} // namespace
+
+UnitItemDelegate::UnitItemDelegate(const CountryImages& images, QObject* parent)
+    : QStyledItemDelegate(parent), m_images(images)
+{
+}
+
+void UnitItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString name = opt.text;
+    opt.text.clear();
+    opt.icon = QIcon();
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    const QRect r = opt.rect;
+    const QPixmap& image = m_images.image(index.data(kCountryRole).toInt());
+    const int imageTop = r.top() + (r.height() - CountryImages::kHeight) / 2;
+    painter->drawPixmap(r.left() + kMargin, imageTop, image);
+
+    const QRect textRect = r.adjusted(kMargin + CountryImages::kWidth + kImageGap, 0, -kMargin, 0);
+    const bool selected = opt.state & QStyle::State_Selected;
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(opt.palette.color(QPalette::Normal, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
+    painter->restore();
+}
+
+QSize UnitItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QFontMetrics fm(option.font);
+    const int textWidth = fm.horizontalAdvance(index.data(Qt::DisplayRole).toString());
+    return {kMargin + CountryImages::kWidth + kImageGap + textWidth + 2 * kMargin,
+            std::max(fm.height(), CountryImages::kHeight) + 2};
+}
+
+ListComboBox::ListComboBox(int visibleItems, QWidget* parent) : QComboBox(parent)
+{
+    // A plain list with a scroll bar below or above the box: set before the list exists, which
+    // takes its scroll bar policy from it.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    setMaxVisibleItems(visibleItems);
+}
+
+void ListComboBox::showPopup()
+{
+    QAbstractItemView* list = view();
+    const int scrollBar = count() > maxVisibleItems() ? list->verticalScrollBar()->sizeHint().width() : 0;
+    list->setMinimumWidth(std::max(width(), list->sizeHintForColumn(0) + scrollBar + 2 * list->frameWidth()));
+    QComboBox::showPopup();
+}
+
+bool ListComboBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !currentText().isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), currentText(), this);
+        return true;
+    }
+    return QComboBox::event(event);
+}
+
+void ListComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    const QRect textRect = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, textRect.width() - 2);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
+UnitComboBox::UnitComboBox(const CountryImages& images, QWidget* parent) : ListComboBox(25, parent)
+{
+    setItemDelegate(new UnitItemDelegate(images, this));
+}
+
+void UnitComboBox::setUnits(std::span<const UnitItem> units)
+{
+    const QSignalBlocker blocker(this);
+    // The box's own model, filled in one step.
+    auto* items = static_cast<QStandardItemModel*>(model());
+    items->clear();
+    QList<QStandardItem*> column;
+    column.reserve(static_cast<qsizetype>(units.size()));
+    for (const UnitItem& u : units) {
+        auto* item = new QStandardItem(toQt(u.name));
+        item->setData(u.country, UnitItemDelegate::kCountryRole);
+        column.append(item);
+    }
+    if (!column.isEmpty())
+        items->appendColumn(column);
+    setCurrentIndex(units.empty() ? -1 : 0);
+}
+
+void UnitComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    emit popupHidden();
+}
+
+} // namespace gui

@@ -1,0 +1,68 @@
+#pragma once
+// Drop-down boxes that drop down as plain lists of a fixed number of items, as wide as the
+// longest item needs, and the owner-drawn box of units: each unit with its 32 x 16 country image
+// before the name. The delegate draws such a unit row in any item view.
+
+#include <QComboBox>
+#include <QStyledItemDelegate>
+
+#include <span>
+#include <string_view>
+
+namespace gui {
+
+class CountryImages;
+
+// One unit of a unit box: its name (Windows-1252) and its country table index.
+struct UnitItem {
+    std::string_view name;
+    int country = 0;
+};
+
+// Draws one unit row: the row in the colours the view prepared (the highlight for the selected
+// row), the country image of the item's kCountryRole, and the name at the left.
+class UnitItemDelegate : public QStyledItemDelegate {
+public:
+    static constexpr int kCountryRole = Qt::UserRole + 1;
+
+    UnitItemDelegate(const CountryImages& images, QObject* parent);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    const CountryImages& m_images;
+};
+
+// A drop-down list of `visibleItems` items at most, whatever the style prefers, never narrower
+// than its longest item. The closed box shortens a text too long for it with "…" and shows the
+// whole text as its tool tip.
+class ListComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    ListComboBox(int visibleItems, QWidget* parent);
+
+    void showPopup() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class UnitComboBox : public ListComboBox {
+    Q_OBJECT
+public:
+    UnitComboBox(const CountryImages& images, QWidget* parent);
+
+    // Replaces the items by the units in their order and selects the first one, without
+    // reporting a change of the selection.
+    void setUnits(std::span<const UnitItem> units);
+
+    void hidePopup() override;
+
+signals:
+    // The dropped-down list closed; the selection may or may not have changed.
+    void popupHidden();
+};
+
+} // namespace gui

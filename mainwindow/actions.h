@@ -1,0 +1,52 @@
+#pragma once
+// Every command of the main window as one QAction, in one struct: the menus, the tool buttons,
+// the shortcuts and the tests all reach a command through its pointer here. Each action's object
+// name is its member's name.
+
+class QObject;
+class QAction;
+
+namespace mainwindow {
+
+struct Actions {
+    // "&Datei"
+    QAction* quit = nullptr;
+    // "&Bearbeiten"
+    QAction* copyResult = nullptr; // Ctrl+C
+    QAction* pasteValue = nullptr;
+    // "&Einheit"
+    QAction* hideUnit = nullptr; // Ctrl+Del, and the tool button
+    QAction* showUnits = nullptr;
+    QAction* deleteHiddenUnits = nullptr;
+    QAction* insertOwnUnit = nullptr;
+    QAction* changeFactor = nullptr;
+    QAction* searchUnits = nullptr; // and the tool button
+    // "&Gebiet"
+    QAction* newArea = nullptr;
+    QAction* deleteArea = nullptr;
+    // "Ei&nstellungen"
+    QAction* fixedPointDisplay = nullptr;
+    QAction* scientificDisplay = nullptr;
+    QAction* sortAlphabetical = nullptr;
+    QAction* sortByCountry = nullptr;
+    QAction* chooseCountries = nullptr;
+    QAction* autoCalculate = nullptr; // checkable
+    // "&Informationen"
+    QAction* prefixes = nullptr;
+    QAction* elements = nullptr;
+    QAction* constants = nullptr;
+    QAction* substances = nullptr;
+    QAction* miscData = nullptr;
+    QAction* velmara = nullptr;
+    // "&Hilfe"
+    QAction* helpIndex = nullptr; // F1
+    QAction* about = nullptr;
+    // "Kopieren" in the unit list's context menu
+    QAction* copyRow = nullptr;
+};
+
+// Creates every action with its caption and shortcut, owned by `owner`. The commands whose
+// dialogs are not part of the program yet start disabled; their command groups enable them.
+Actions createActions(QObject* owner);
+
+} // namespace mainwindow

@@ -1,0 +1,30 @@
+#pragma once
+// "Stoffdaten": one property of many substances, chosen by category.
+
+#include "reference/referencedialog.h"
+
+class QComboBox;
+class QLabel;
+
+namespace reference {
+
+class SubstancesDialog : public ReferenceDialog {
+    Q_OBJECT
+public:
+    SubstancesDialog(std::filesystem::path workDir, gui::MessageSeam& messages, QWidget* parent = nullptr);
+
+protected:
+    void fillOnShow() override;
+
+private:
+    // Fills heading, condition and list for the category the box names.
+    void showCategory();
+
+    QComboBox* m_categoryBox = nullptr;
+    QLabel* m_heading = nullptr;
+    QLabel* m_condition = nullptr;
+    QListWidget* m_lines = nullptr;
+    TabStopDelegate* m_rows = nullptr;
+};
+
+} // namespace reference

@@ -1,0 +1,279 @@
+#include "session/session.h"
+
+#include "data/messages.h"
+#include "session/loading.h"
+#include "session/unitlistobserver.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace session {
+namespace {
+
+// StartArea (1-based) as an index into a table of `count` areas: the first area when it lies
+// outside, none for an empty table.
+int startIndex(int startArea, int count)
+{
+    if (count == 0)
+        return -1;
+    return startArea >= 1 && startArea <= count ? startArea - 1 : 0;
+}
+
+} // namespace
+
+Session::Session(std::filesystem::path dir) : m_dir(std::move(dir)) {}
+
+const data::Typ_GruppenInfo* Session::selectedAreaInfo() const
+{
+    return m_selectedArea >= 0 && m_selectedArea < AreaCount() ? &m_areaTable[static_cast<std::size_t>(m_selectedArea)]
+                                                               : nullptr;
+}
+
+std::string_view Session::selectedAreaName() const
+{
+    const data::Typ_GruppenInfo* area = selectedAreaInfo();
+    return area ? std::string_view(area->Name) : std::string_view();
+}
+
+std::string Session::areaText(int index) const
+{
+    return index >= 0 && index < AreaCount() ? data::AreaBlock(m_areaTexts, index + 1) : std::string();
+}
+
+const data::TAusgabetextobject* Session::entry(int row) const
+{
+    return isRow(row) ? &m_unitList[static_cast<std::size_t>(row)] : nullptr;
+}
+
+std::string_view Session::resultText(int row) const
+{
+    const data::TAusgabetextobject* e = entry(row);
+    if (!e)
+        return {};
+    return ScientificDisplay() ? e->ResultScientific : e->ResultFixed;
+}
+
+std::string_view Session::shownResult(int row) const
+{
+    return m_resultsShown ? resultText(row) : std::string_view();
+}
+
+void Session::addObserver(UnitListObserver* observer)
+{
+    if (std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void Session::removeObserver(UnitListObserver* observer)
+{
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+// ----- start and end ---------------------------------------------------------------------------
+
+Outcome Session::ReadSettings()
+{
+    m_autoCalculate = false;
+    Outcome outcome;
+    outcome.resultsCleared = dropResults();
+    SettingsLoad load = loadSettings(m_dir);
+    m_settings = load.settings;
+    if (load.warning)
+        outcome.messages.push_back(std::move(*load.warning));
+    return outcome;
+}
+
+Outcome Session::loadAreas()
+{
+    Outcome outcome;
+    outcome.areaList = true;
+    AreaListLoad areas = loadAreaList(m_dir);
+    std::optional<Message> error = std::move(areas.error);
+    std::string texts;
+    if (!error) {
+        auto read = data::ReadAreaTexts(m_dir);
+        if (read)
+            texts = std::move(read.value());
+        else
+            error = cannotOpenMessage(read.error().file);
+    }
+    m_selectedArea = -1;
+    if (error) {
+        // Without both files the session stays without areas and units, and usable.
+        outcome.messages.push_back(std::move(*error));
+        m_areaTable.clear();
+        m_areaTexts.clear();
+        replaceUnits({}, outcome);
+        return outcome;
+    }
+    m_areaTable = std::move(areas.areas);
+    m_areaTexts = std::move(texts);
+    m_selectedArea = startIndex(m_settings.StartArea, AreaCount());
+    outcome.append(reloadUnits(Results::Clear));
+    return outcome;
+}
+
+Outcome Session::WriteSettings()
+{
+    Outcome outcome;
+    m_settings.StartArea = m_selectedArea + 1;
+    if (!data::WriteSettings(m_dir, m_settings))
+        outcome.add(MessageKind::Warning, std::string(data::messages::kSettingsNotWritten));
+    return outcome;
+}
+
+// ----- operations of the main window -----------------------------------------------------------
+
+Outcome Session::selectArea(int index)
+{
+    m_selectedArea = index >= 0 && index < AreaCount() ? index : -1;
+    return reloadUnits(Results::Clear);
+}
+
+Outcome Session::reloadUnits(Results results)
+{
+    Outcome outcome;
+    if (results == Results::Clear)
+        outcome.resultsCleared = dropResults();
+    std::vector<data::TAusgabetextobject> units;
+    if (const data::Typ_GruppenInfo* area = selectedAreaInfo()) {
+        UnitsLoad load = loadAreaUnits(m_dir, *area, m_settings);
+        units = std::move(load.units);
+        if (load.error)
+            outcome.messages.push_back(std::move(*load.error));
+    }
+    replaceUnits(std::move(units), outcome);
+    if (m_unitList.empty())
+        outcome.messages.push_back(emptyListMessage());
+    return outcome;
+}
+
+Outcome Session::setSortAlphabetical(bool alphabetical)
+{
+    m_settings.SortAlphabetical = alphabetical;
+    if (alphabetical)
+        return reloadUnits(Results::Clear);
+    Outcome outcome;
+    outcome.resultsCleared = dropResults();
+    std::vector<data::TAusgabetextobject> units = std::move(m_unitList);
+    data::SortUnitsByCountry(units);
+    replaceUnits(std::move(units), outcome);
+    if (m_unitList.empty())
+        outcome.messages.push_back(emptyListMessage());
+    return outcome;
+}
+
+Outcome Session::setScientificDisplay(bool scientific)
+{
+    Outcome outcome;
+    if (scientific == m_settings.ScientificDisplay)
+        return outcome;
+    m_settings.ScientificDisplay = scientific;
+    if (m_resultsShown)
+        announceChanged(0, unitCount(), outcome);
+    return outcome;
+}
+
+CalculationOutcome Session::calculate(std::string_view input, int sourceRow)
+{
+    if (m_unitList.empty())
+        return {};
+    const std::string areaName(selectedAreaName());
+    CalculationOutcome outcome =
+        calculateInto(areaName, input, m_unitList, static_cast<std::size_t>(isRow(sourceRow) ? sourceRow : 0));
+    if (outcome.done) {
+        m_resultsShown = true;
+        announceChanged(0, unitCount(), outcome);
+    }
+    return outcome;
+}
+
+Outcome Session::clearResults()
+{
+    Outcome outcome;
+    outcome.resultsCleared = dropResults();
+    if (outcome.resultsCleared)
+        announceChanged(0, unitCount(), outcome);
+    return outcome;
+}
+
+// ----- building blocks -------------------------------------------------------------------------
+
+Outcome Session::updateEntry(int row, const data::UnitRecord& record)
+{
+    Outcome outcome;
+    if (!isRow(row))
+        return outcome;
+    m_unitList[static_cast<std::size_t>(row)].record = record;
+    announceChanged(row, 1, outcome);
+    return outcome;
+}
+
+Outcome Session::insertEntry(int row, data::TAusgabetextobject entry)
+{
+    Outcome outcome;
+    if (row < 0 || row > unitCount())
+        return outcome;
+    m_unitList.insert(m_unitList.begin() + row, std::move(entry));
+    for (UnitListObserver* o : m_observers)
+        o->unitsInserted(row, 1);
+    outcome.units = {UnitChange::Kind::Inserted, row, 1};
+    return outcome;
+}
+
+Outcome Session::removeEntry(int row)
+{
+    Outcome outcome;
+    if (!isRow(row))
+        return outcome;
+    m_unitList.erase(m_unitList.begin() + row);
+    for (UnitListObserver* o : m_observers)
+        o->unitsRemoved(row, 1);
+    outcome.units = {UnitChange::Kind::Removed, row, 1};
+    return outcome;
+}
+
+Outcome Session::setCountryVisible(const data::CountryFlags& flags, Results results)
+{
+    m_settings.CountryVisible = flags;
+    return reloadUnits(results);
+}
+
+Outcome Session::replaceAreas(std::vector<data::Typ_GruppenInfo> areas, std::string texts, int select)
+{
+    m_areaTable = std::move(areas);
+    m_areaTexts = std::move(texts);
+    Outcome outcome;
+    outcome.areaList = true;
+    outcome.append(selectArea(select));
+    return outcome;
+}
+
+// ----- private ---------------------------------------------------------------------------------
+
+void Session::replaceUnits(std::vector<data::TAusgabetextobject> units, Outcome& outcome)
+{
+    m_unitList = std::move(units);
+    for (UnitListObserver* o : m_observers)
+        o->unitsReset();
+    outcome.units = {UnitChange::Kind::Whole, 0, 0};
+}
+
+bool Session::dropResults()
+{
+    const bool were = m_resultsShown;
+    m_resultsShown = false;
+    return were;
+}
+
+void Session::announceChanged(int first, int count, Outcome& outcome)
+{
+    if (count <= 0)
+        return;
+    for (UnitListObserver* o : m_observers)
+        o->unitsChanged(first, count);
+    outcome.units = {UnitChange::Kind::Changed, first, count};
+}
+
+} // namespace session
