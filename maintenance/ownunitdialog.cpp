@@ -65,14 +65,16 @@ OwnUnitDialog::OwnUnitDialog(OwnUnitForm form, session::Session& session, gui::M
         minutesLabel->setBuddy(m_factorEdit);
         height = 176;
     } else {
-        m_fourthEdit = addEntry(OwnUnitField::Fourth, currency ? "dateEdit" : "fieldOfUseEdit", 138, currency ? 32 : 27);
+        // The currency form has a note under its third label.
+        const int y = currency ? 138 : 132;
+        m_fourthEdit = addEntry(OwnUnitField::Fourth, currency ? "dateEdit" : "fieldOfUseEdit", y, currency ? 32 : 27);
         auto* factorLabel = gui::placedLabel(this, "factorLabel",
                                              QStringLiteral("1 eigene Einheit entspricht (Umrechnungsfaktor);"),
-                                             {12, 174});
-        m_factorEdit = gui::placed(new QLineEdit(this), "factorEdit", {12, 192, 180, 21});
+                                             {12, y + 36});
+        m_factorEdit = gui::placed(new QLineEdit(this), "factorEdit", {12, y + 54, 180, 21});
         factorLabel->setBuddy(m_factorEdit);
-        m_baseUnitLabel = gui::placedLabel(this, "baseUnitLabel", QString(), {200, 195});
-        height = 228;
+        m_baseUnitLabel = gui::placedLabel(this, "baseUnitLabel", QString(), {200, y + 57});
+        height = y + 90;
     }
 
     m_okButton = gui::placed(new QPushButton(QStringLiteral("OK"), this), "okButton", {kButtonX, 12, 75, 25});
