@@ -5,6 +5,7 @@
 #include "data/datafile.h"
 #include "dialogtesting.h"
 #include "fixture.h"
+#include "modaldialog.h"
 #include "gui/countryimages.h"
 #include "gui/text.h"
 #include "mainwindow/mainwindow.h"
@@ -59,11 +60,11 @@ protected:
     QString openedBy(QAction* action)
     {
         QString title;
-        answerModal([&] { action->trigger(); },
-                    [&](QWidget* dialog) {
-                        title = dialog->windowTitle();
-                        click(dialog, "cancelButton");
-                    });
+        const testing_support::ModalAnswerer<QDialog> answerer([&](QDialog& dialog) {
+            title = dialog.windowTitle();
+            click(&dialog, "cancelButton");
+        });
+        action->trigger();
         return title;
     }
 
@@ -127,8 +128,9 @@ TEST_F(UnitCommandsTest, WithAnEmptyListTheFactorCommandOpensNothing)
 TEST_F(UnitCommandsTest, AnInsertedUnitIsListedAndTheFirstUnitSelected)
 {
     clickRow(20);
-    answerModal([&] { window->actions().insertOwnUnit->trigger(); },
-                [&](QWidget* dialog) {
+    answerModal<QDialog>([&] { window->actions().insertOwnUnit->trigger(); },
+                         [&](QDialog& d) {
+                    QDialog* dialog = &d;
                     childOf<QLineEdit>(dialog, "nameEdit")->setText(QStringLiteral("Einheit 05a"));
                     childOf<QLineEdit>(dialog, "factorEdit")->setText(QStringLiteral("6,5"));
                     click(dialog, "okButton");
@@ -148,8 +150,9 @@ TEST_F(UnitCommandsTest, AChangedFactorRecalculatesAtOnceAndKeepsTheRow)
     window->actions().autoCalculate->trigger();
     clickRow(5); // "Einheit 05", factor 6
     ASSERT_TRUE(s.ResultsShown());
-    answerModal([&] { window->actions().changeFactor->trigger(); },
-                [&](QWidget* dialog) {
+    answerModal<QDialog>([&] { window->actions().changeFactor->trigger(); },
+                         [&](QDialog& d) {
+                    QDialog* dialog = &d;
                     childOf<QLineEdit>(dialog, "factorEdit")->setText(QStringLiteral("10"));
                     click(dialog, "okButton");
                 });
