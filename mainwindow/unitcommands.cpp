@@ -1,32 +1,76 @@
 #include "mainwindow/unitcommands.h"
 
 #include "data/areas.h"
+#include "gui/messageseam.h"
+#include "gui/text.h"
+#include "maintenance/factordialog.h"
+#include "maintenance/ownunitdialog.h"
 #include "mainwindow/actions.h"
 #include "mainwindow/commandhost.h"
 #include "session/session.h"
+#include "session/unitmaintenance.h"
 
 #include <QAction>
+#include <QDialog>
 
 namespace mainwindow {
 
+using session::FactorForm;
+using session::OwnUnitForm;
+
 UnitCommands::UnitCommands(CommandHost& host, const Actions& actions) : m_host(host), m_actions(actions) {}
+
+UnitCommands::~UnitCommands() = default;
 
 void UnitCommands::insertOwnUnit()
 {
-    // Comes with the own-unit dialogs.
+    session::Session& s = m_host.session();
+    if (!s.selectedAreaInfo())
+        return;
+    const OwnUnitForm form = session::ownUnitFormFor(s.selectedAreaName());
+    if (form == OwnUnitForm::Refused) {
+        m_host.messages().information(m_host.dialogParent(), gui::toQt(session::ownUnitRefusal()));
+        return;
+    }
+    auto& dialog = m_ownUnitDialogs[form == OwnUnitForm::Ordinary ? 0 : form == OwnUnitForm::Currency ? 1 : 2];
+    if (!dialog)
+        dialog = std::make_unique<maintenance::OwnUnitDialog>(form, s, m_host.messages(), m_host.dialogParent());
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    m_host.showOutcome(dialog->takeOutcome());
+    m_host.RecalculateIfAuto();
 }
 
 void UnitCommands::changeFactor()
 {
-    // Comes with the factor dialogs.
+    session::Session& s = m_host.session();
+    if (!s.selectedAreaInfo())
+        return;
+    const FactorForm form = session::factorFormFor(s.selectedAreaName());
+    if (form == FactorForm::Refused) {
+        m_host.messages().information(m_host.dialogParent(), gui::toQt(session::factorRefusal()));
+        return;
+    }
+    if (form == FactorForm::CurrencyTable)
+        return; // the currency table editor's
+    if (s.unitCount() > 0) {
+        const int row = m_host.selectedRow();
+        auto& dialog = m_factorDialogs[form == FactorForm::Ordinary ? 0 : 1];
+        if (!dialog)
+            dialog = std::make_unique<maintenance::FactorDialog>(form, s, m_host.messages(), m_host.dialogParent());
+        dialog->setRow(row < 0 ? 0 : row);
+        if (dialog->exec() == QDialog::Accepted)
+            m_host.showOutcome(dialog->takeOutcome());
+    }
+    m_host.RecalculateIfAuto();
 }
 
 void UnitCommands::updateStates()
 {
-    m_actions.insertOwnUnit->setEnabled(false);
-    // In "Währungen" the command opens the currency table editor (AreaCommands).
+    const bool hasArea = m_host.session().selectedAreaInfo() != nullptr;
+    m_actions.insertOwnUnit->setEnabled(hasArea);
     if (m_host.session().selectedAreaName() != data::kAreaCurrencies)
-        m_actions.changeFactor->setEnabled(false);
+        m_actions.changeFactor->setEnabled(hasArea);
 }
 
 } // namespace mainwindow

@@ -1,7 +1,14 @@
 #pragma once
 // The commands of own units and factor changes in the menu "&Einheit": "Ei&gene Einheit
 // einfügen..." and "&Umrechnungsfaktor ändern..." outside "Währungen". Their dialogs live in
-// maintenance/ and are created once, on first use.
+// maintenance/ and are created once, on first use, so that they keep what the user typed.
+
+#include <memory>
+
+namespace maintenance {
+class FactorDialog;
+class OwnUnitDialog;
+} // namespace maintenance
 
 namespace mainwindow {
 
@@ -11,15 +18,24 @@ struct Actions;
 class UnitCommands {
 public:
     UnitCommands(CommandHost& host, const Actions& actions);
+    ~UnitCommands();
 
+    // In "Zahlensysteme", "Temperatur" and "Brüche" only the refusal; otherwise the dialog of the
+    // area's form, and after an insertion the area loaded anew with its first unit selected.
     void insertOwnUnit();
+    // The refusal in the same areas; with units listed the factor dialog of the selected unit,
+    // which keeps its row selected after a change; then the automatic calculation (not in
+    // "Weltzeit"). With an empty list no dialog opens.
     void changeFactor();
-    // Enables the commands that the selected area and its list allow; runs after every change.
+    // Enables the commands that the selected area allows; runs after every change. In
+    // "Währungen" the factor command belongs to the currency table editor (AreaCommands).
     void updateStates();
 
 private:
     CommandHost& m_host;
     const Actions& m_actions;
+    std::unique_ptr<maintenance::OwnUnitDialog> m_ownUnitDialogs[3]; // ordinary, currency, world time
+    std::unique_ptr<maintenance::FactorDialog> m_factorDialogs[2];   // ordinary, world time
 };
 
 } // namespace mainwindow

@@ -20,3 +20,9 @@ XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM \
   xvfb-run -a -s '-screen 0 1280x1024x24' \
   build/mainwindow/qdlconv_screenshot "$work" docs/qdlconv.png "Länge" "12,5" "Fuß (Preußen)"
 echo "docs/qdlconv.png written"
+
+# docs/ownunit.png: the own-unit dialog of the area "Länge", filled in.
+XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM \
+  xvfb-run -a -s '-screen 0 1280x1024x24' \
+  build/maintenance/maintenance_screenshot "$work" docs/ownunit.png
+echo "docs/ownunit.png written"
