@@ -20,3 +20,10 @@ XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM \
   xvfb-run -a -s '-screen 0 1280x1024x24' \
   build/mainwindow/qdlconv_screenshot "$work" docs/qdlconv.png "Länge" "12,5" "Fuß (Preußen)"
 echo "docs/qdlconv.png written"
+
+# docs/search.png: the search dialog after searching for "fuß".
+XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM \
+  xvfb-run -a -s '-screen 0 1280x1024x24' \
+  build/tests/visibility/visibility_screenshot "$work" "$work" "fuß"
+cp "$work/search.png" docs/search.png
+echo "docs/search.png written"

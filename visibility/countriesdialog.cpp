@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace visibility {
 namespace {
 
@@ -27,6 +29,19 @@ QRect boxGeometry(int box)
     const int column = i < 60 ? i / 10 : 5;
     const int top = i < 60 ? 35 + 15 * (i % 10) : 185;
     return {15 + kColumnWidth * column, top, kColumnWidth, kBoxHeight};
+}
+
+// The captions were made short for columns of 90 pixels; where the font runs wider, a caption is
+// drawn condensed (down to 80 %) rather than cut off.
+void fitCaption(QCheckBox* check)
+{
+    QFont font = check->font();
+    font.setStretch(QFont::Unstretched);
+    check->setFont(font);
+    const int needed = check->sizeHint().width();
+    if (needed > check->width())
+        font.setStretch(std::max(80, check->width() * 100 / needed));
+    check->setFont(font);
 }
 
 } // namespace
@@ -67,6 +82,7 @@ void CountriesDialog::fillOnShow()
     for (int box = 1; box <= session::kCountryBoxes; ++box) {
         QCheckBox* check = checkBox(box);
         check->setText(gui::toQt(session::countryBoxCaption(box)));
+        fitCaption(check);
         check->setChecked(flags[static_cast<std::size_t>(session::countryOfBox(box))]);
     }
 }

@@ -28,9 +28,9 @@ SearchDialog::SearchDialog(session::Session& session, gui::MessageSeam& messages
     : gui::Dialog(messages, QStringLiteral("Einheiten suchen"), parent), m_session(session)
 {
     setObjectName(QStringLiteral("searchDialog"));
-    setFixedSize(400, 430);
+    setFixedSize(400, 434);
 
-    auto* fieldGroup = gui::placed(new QGroupBox(QStringLiteral("Suchen nach"), this), "fieldGroup", {10, 6, 380, 48});
+    auto* fieldGroup = gui::placed(new QGroupBox(QStringLiteral("Suchen nach"), this), "fieldGroup", {10, 6, 380, 54});
     m_byName = new QRadioButton(QStringLiteral("Name"), fieldGroup);
     m_byName->setObjectName(QStringLiteral("byName"));
     m_bySymbol = new QRadioButton(QStringLiteral("Abkürzung"), fieldGroup);
@@ -40,12 +40,12 @@ SearchDialog::SearchDialog(session::Session& session, gui::MessageSeam& messages
     fields->addWidget(m_bySymbol, 1);
     m_byName->setChecked(true);
 
-    auto* termLabel = gui::placedLabel(this, "termLabel", QStringLiteral("Suchbegriff:"), {10, 68});
-    m_term = gui::placed(new QLineEdit(this), "termEdit", {90, 64, 200, 21});
+    auto* termLabel = gui::placedLabel(this, "termLabel", QStringLiteral("Suchbegriff:"), {10, 76});
+    m_term = gui::placed(new QLineEdit(this), "termEdit", {90, 72, 200, 21});
     m_term->setMaxLength(kTermMaxLength);
     termLabel->setBuddy(m_term);
 
-    m_matchGroup = gui::placed(new QGroupBox(this), "matchGroup", {10, 92, 380, 56});
+    m_matchGroup = gui::placed(new QGroupBox(this), "matchGroup", {10, 102, 380, 56});
     m_asPart = new QRadioButton(QStringLiteral("Suchbegriff als Bestandteil des Namens"), m_matchGroup);
     m_asPart->setObjectName(QStringLiteral("asPart"));
     m_exact = new QRadioButton(QStringLiteral("Exakte Übereinstimmung mit Namen"), m_matchGroup);
@@ -56,16 +56,16 @@ SearchDialog::SearchDialog(session::Session& session, gui::MessageSeam& messages
     m_asPart->setChecked(true);
     connect(m_byName, &QRadioButton::toggled, m_matchGroup, &QWidget::setVisible);
 
-    gui::placedLabel(this, "resultsLabel", QStringLiteral("Gefundene Einheiten:"), {10, 158});
-    gui::placedLabel(this, "countLabel", QStringLiteral("Anzahl:"), {260, 158});
-    m_count = gui::placedLabel(this, "count", QStringLiteral("0"), {310, 158});
-    m_list = gui::placed(new QListWidget(this), "resultList", {10, 176, 380, 204});
+    gui::placedLabel(this, "resultsLabel", QStringLiteral("Gefundene Einheiten:"), {10, 166});
+    gui::placedLabel(this, "countLabel", QStringLiteral("Anzahl:"), {260, 166});
+    m_count = gui::placedLabel(this, "count", QStringLiteral("0"), {310, 166});
+    m_list = gui::placed(new QListWidget(this), "resultList", {10, 184, 380, 200});
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto* searchButton =
-        gui::placed(new QPushButton(QStringLiteral("&Suche starten"), this), "searchButton", {10, 392, 120, 27});
-    m_goButton = gui::placed(new QPushButton(QStringLiteral("&Gehe zu"), this), "goButton", {140, 392, 120, 27});
-    auto* closeButton = gui::placed(new QPushButton(QStringLiteral("&Beenden"), this), "closeButton", {270, 392, 120, 27});
+        gui::placed(new QPushButton(QStringLiteral("&Suche starten"), this), "searchButton", {10, 396, 120, 27});
+    m_goButton = gui::placed(new QPushButton(QStringLiteral("&Gehe zu"), this), "goButton", {140, 396, 120, 27});
+    auto* closeButton = gui::placed(new QPushButton(QStringLiteral("&Beenden"), this), "closeButton", {270, 396, 120, 27});
     searchButton->setDefault(true);
     m_goButton->setEnabled(false);
     connect(searchButton, &QPushButton::clicked, this, &SearchDialog::startSearch);
