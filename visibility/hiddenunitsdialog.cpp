@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <utility>
+
 #include <cstdint>
 #include <vector>
 
@@ -55,9 +57,7 @@ HiddenUnitsDialog::HiddenUnitsDialog(session::Session& session, gui::MessageSeam
 
 session::Outcome HiddenUnitsDialog::takeOutcome()
 {
-    session::Outcome taken = std::move(m_outcome);
-    m_outcome = {};
-    return taken;
+    return std::exchange(m_outcome, {});
 }
 
 void HiddenUnitsDialog::fillOnShow()

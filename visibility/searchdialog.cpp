@@ -76,9 +76,7 @@ SearchDialog::SearchDialog(session::Session& session, gui::MessageSeam& messages
 
 session::Outcome SearchDialog::takeOutcome()
 {
-    session::Outcome taken = std::move(m_outcome);
-    m_outcome = {};
-    return taken;
+    return std::exchange(m_outcome, {});
 }
 
 void SearchDialog::fillOnShow()

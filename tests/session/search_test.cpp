@@ -30,14 +30,12 @@ std::vector<std::string> linesOf(const session::SearchOutcome& found)
     return out;
 }
 
-class SearchTest : public ::testing::Test {
+class SearchTest : public VisibilityFixture {
 protected:
     void SetUp() override
     {
-        writeVisibilityData(dir.path());
-        writeVisibilitySettings(dir, 6);
-        s.ReadSettings();
-        s.loadAreas();
+        VisibilityFixture::SetUp();
+        start(Single);
     }
     session::SearchOutcome search(const char* term, SearchField field = SearchField::Name,
                                   NameMatch match = NameMatch::Part)
@@ -65,9 +63,6 @@ protected:
         const auto* e = s.entry(o.selectRow);
         return e ? std::string(e->record.Name()) : std::string();
     }
-
-    TempDir dir;
-    Session s{dir.path()};
 };
 
 TEST_F(SearchTest, FindsByNameOtherNamesAndAbbreviationInAreaAndFileOrder)
@@ -112,14 +107,7 @@ TEST_F(SearchTest, AnUnreadableDataFileEndsTheSearchThereAndKeepsWhatWasFound)
 {
     namespace hook = data::fileio::testhook;
     // The read of the second area's file fails.
-    hook::arm({});
-    search("meter");
-    const auto steps = hook::steps();
-    hook::disarm();
-    std::uint64_t secondRead = 0;
-    for (std::size_t i = 0, reads = 0; i < steps.size() && !secondRead; ++i)
-        if (steps[i] == data::fileio::Step::Read && ++reads == 2)
-            secondRead = i + 1;
+    const std::uint64_t secondRead = stepNumber([&] { search("meter"); }, data::fileio::Step::Read, 2);
     ASSERT_GT(secondRead, 0u);
     hook::arm({secondRead, false});
     const auto found = search("meter");
@@ -147,9 +135,7 @@ TEST_F(SearchTest, AHiddenUnitAndAHiddenCountryAreShownForTheJump)
 {
     std::string flags(91, '1');
     flags[37] = '0';
-    writeVisibilitySettings(dir, 6, flags);
-    s.ReadSettings();
-    s.loadAreas();
+    start(Single, flags);
     const auto target = locate(resultNamed("morgen", "Morgen"));
     EXPECT_TRUE(target.unitHidden);
     EXPECT_TRUE(target.countryHidden);

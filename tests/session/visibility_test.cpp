@@ -39,28 +39,9 @@ std::vector<std::string> texts(const Outcome& o)
     return out;
 }
 
-std::vector<int> visibleBytes(const std::filesystem::path& dir, const char* file)
-{
-    std::vector<int> out;
-    for (const auto& r : data::readDataFile(dir, file).records)
-        out.push_back(r.Visible());
-    return out;
-}
-
-class VisibilityTest : public ::testing::Test {
+class VisibilityTest : public VisibilityFixture {
 protected:
-    void SetUp() override { writeVisibilityData(dir.path()); }
-    // A session started on area `area` as the window starts it.
-    void start(VisibilityArea area, const std::string& flags = std::string(91, '1'))
-    {
-        writeVisibilitySettings(dir, area + 1, flags);
-        s.ReadSettings();
-        s.loadAreas();
-    }
     std::vector<int> visible(const char* file) const { return visibleBytes(dir.path(), file); }
-
-    TempDir dir;
-    Session s{dir.path()};
 };
 
 TEST_F(VisibilityTest, HidingAUnitWritesItsVisibleByteAndRemovesOnlyItsRow)

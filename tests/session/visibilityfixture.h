@@ -14,11 +14,14 @@
 
 #include "data/areas.h"
 #include "data/datafile.h"
+#include "data/fileio.h"
+#include "session/session.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,5 +80,46 @@ inline void writeVisibilitySettings(const TempDir& dir, int number, const std::s
 {
     dir.write("QDL5.INI", "5.0\r\n0\r\n0\r\n0\r\n" + std::to_string(number) + "\r\n0\r\n0\r\n" + flags + "\r\n");
 }
+
+// The Visible byte of every record of `file`.
+inline std::vector<int> visibleBytes(const std::filesystem::path& dir, const char* file)
+{
+    std::vector<int> out;
+    for (const auto& r : data::readDataFile(dir, file).records)
+        out.push_back(r.Visible());
+    return out;
+}
+
+// The number (1-based, as the file layer's test hook counts) of the `occurrence`-th step of kind
+// `step` that `run` takes; 0 when there is none. For making exactly that step fail.
+inline std::uint64_t stepNumber(const std::function<void()>& run, data::fileio::Step step, int occurrence = 1)
+{
+    namespace hook = data::fileio::testhook;
+    hook::arm({});
+    run();
+    const std::vector<data::fileio::Step> steps = hook::steps();
+    hook::disarm();
+    int seen = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (steps[i] == step && ++seen == occurrence)
+            return i + 1;
+    return 0;
+}
+
+// A test on the data set above with a session on it.
+class VisibilityFixture : public ::testing::Test {
+protected:
+    void SetUp() override { writeVisibilityData(dir.path()); }
+    // The session started on area `area` as the window starts it.
+    void start(VisibilityArea area, const std::string& flags = std::string(91, '1'))
+    {
+        writeVisibilitySettings(dir, area + 1, flags);
+        s.ReadSettings();
+        s.loadAreas();
+    }
+
+    TempDir dir;
+    session::Session s{dir.path()};
+};
 
 } // namespace testing_support

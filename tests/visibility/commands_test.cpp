@@ -72,7 +72,7 @@ protected:
     }
     int visibleByte(const char* file, int record) const
     {
-        return data::readDataFile(dir.path(), file).records.at(static_cast<std::size_t>(record)).Visible();
+        return visibleBytes(dir.path(), file).at(static_cast<std::size_t>(record));
     }
 
     std::unique_ptr<session::Session> session;
@@ -112,13 +112,11 @@ TEST_F(CommandsTest, AFailedHideIsShownAndTheListStays)
     clickRow(2);
     const QStringList before = rows();
     // The write of the Visible byte fails as a full disk would make it fail.
-    hook::arm({});
-    (void)data::updateRecord(dir.path(), "LAENGE.DAT", 2, [](data::UnitRecord& r) { r.setVisible(0); });
-    std::uint64_t write = 0;
-    for (std::size_t i = 0; i < hook::steps().size() && !write; ++i)
-        if (hook::steps()[i] == data::fileio::Step::Write)
-            write = i + 1;
-    hook::disarm();
+    const std::uint64_t write = stepNumber(
+        [&] {
+            (void)data::updateRecord(dir.path(), "LAENGE.DAT", 2, [](data::UnitRecord& r) { r.setVisible(0); });
+        },
+        data::fileio::Step::Write);
     (void)data::updateRecord(dir.path(), "LAENGE.DAT", 2, [](data::UnitRecord& r) { r.setVisible(1); });
     ASSERT_GT(write, 0u);
     hook::arm({write, false});

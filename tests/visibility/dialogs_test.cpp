@@ -15,14 +15,6 @@ namespace {
 using namespace testing_support;
 using Kind = session::UnitChange::Kind;
 
-std::vector<int> visibleBytes(const std::filesystem::path& dir, const char* file)
-{
-    std::vector<int> out;
-    for (const auto& r : data::readDataFile(dir, file).records)
-        out.push_back(r.Visible());
-    return out;
-}
-
 class HiddenUnitsDialogTest : public DialogTest {
 protected:
     void open(VisibilityArea area)

@@ -20,15 +20,8 @@
 
 namespace testing_support {
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public VisibilityFixture {
 protected:
-    void SetUp() override { writeVisibilityData(dir.path()); }
-    void start(VisibilityArea area, const std::string& flags = std::string(91, '1'))
-    {
-        writeVisibilitySettings(dir, area + 1, flags);
-        s.ReadSettings();
-        s.loadAreas();
-    }
     template <class T>
     static T* child(const QWidget* dialog, const char* name)
     {
@@ -61,8 +54,6 @@ protected:
     }
     static QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-    TempDir dir;
-    session::Session s{dir.path()};
     RecordingMessages messages;
 };
 

@@ -58,7 +58,7 @@ protected:
     }
     int visibleByte(const char* file, int record) const
     {
-        return data::readDataFile(dir.path(), file).records.at(static_cast<std::size_t>(record)).Visible();
+        return visibleBytes(dir.path(), file).at(static_cast<std::size_t>(record));
     }
 
     std::unique_ptr<visibility::SearchDialog> dialog;
@@ -191,14 +191,9 @@ TEST_F(SearchDialogTest, AnUnreadableDataFileMidSearchKeepsTheEarlierResults)
     start(Single);
     open();
     // The second data file's read fails.
-    hook::arm({});
-    session::searchUnits(s, {"meter", session::SearchField::Name, session::NameMatch::Part});
-    const auto steps = hook::steps();
-    hook::disarm();
-    std::uint64_t secondRead = 0;
-    for (std::size_t i = 0, reads = 0; i < steps.size() && !secondRead; ++i)
-        if (steps[i] == data::fileio::Step::Read && ++reads == 2)
-            secondRead = i + 1;
+    const std::uint64_t secondRead = stepNumber(
+        [&] { session::searchUnits(s, {"meter", session::SearchField::Name, session::NameMatch::Part}); },
+        data::fileio::Step::Read, 2);
     ASSERT_GT(secondRead, 0u);
 
     auto* edit = child<QLineEdit>(dialog.get(), "termEdit");
