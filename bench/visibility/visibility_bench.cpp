@@ -9,6 +9,8 @@
 //                        set, with the list model's announcement and the repaint of the list
 //                        (goal <= 2 ms)
 //   HideUnit/fileOnly    the in-place change of the Visible byte alone, for comparison
+//   HideUnit/selectRow   selecting another row in the same window (panel, selected unit and
+//                        repaint), the window's share of the work without any file access
 
 #include "data/areas.h"
 #include "data/datafile.h"
@@ -22,6 +24,7 @@
 #include "session/visibility.h"
 
 #include <QAction>
+#include <QListView>
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -138,15 +141,14 @@ struct LargestArea {
     }
 };
 
-// Shows every unit of the area again and reloads it.
-void showAllAgain(session::Session& s, const std::string& file)
+// Shows every unit of the area again.
+void showAllAgain(const fs::path& dir, const std::string& file)
 {
-    (void)data::rewriteDataFile(s.dir(), file, [](std::vector<data::UnitRecord> records) {
+    (void)data::rewriteDataFile(dir, file, [](std::vector<data::UnitRecord> records) {
         for (auto& r : records)
             r.setVisible(1);
         return records;
     });
-    s.reloadUnits(session::Results::Clear);
 }
 
 void HideUnit_window(benchmark::State& state)
@@ -159,17 +161,23 @@ void HideUnit_window(benchmark::State& state)
     window.show();
     QApplication::processEvents();
     const int units = s.unitCount();
+    std::int64_t hidden = 0;
     for (auto _ : state) {
         if (s.unitCount() < units / 2) {
             state.PauseTiming();
-            showAllAgain(s, area.file);
+            showAllAgain(area.dir, area.file);
+            window.selectArea(s.selectedArea()); // the area loaded again, its first row selected
             QApplication::processEvents();
             state.ResumeTiming();
         }
+        const int before = s.unitCount();
         window.actions().hideUnit->trigger();
         QApplication::processEvents(); // the list repaints
+        hidden += before - s.unitCount();
     }
     state.counters["units"] = units;
+    // 1 when every iteration hid a unit.
+    state.counters["hiddenPerIteration"] = static_cast<double>(hidden) / static_cast<double>(state.iterations());
 }
 BENCHMARK(HideUnit_window)->Name("HideUnit/window")->Unit(benchmark::kMillisecond);
 
@@ -186,5 +194,24 @@ void HideUnit_fileOnly(benchmark::State& state)
     }
 }
 BENCHMARK(HideUnit_fileOnly)->Name("HideUnit/fileOnly")->Unit(benchmark::kMillisecond);
+
+void HideUnit_selectRow(benchmark::State& state)
+{
+    LargestArea area;
+    session::Session s(area.dir);
+    SilentMessages messages;
+    const gui::CountryImages images;
+    mainwindow::MainWindow window(s, messages, images);
+    window.show();
+    QApplication::processEvents();
+    auto* list = window.findChild<QListView*>(QStringLiteral("unitList"));
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 1) % 10;
+        list->setCurrentIndex(list->model()->index(row, 0));
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(HideUnit_selectRow)->Name("HideUnit/selectRow")->Unit(benchmark::kMillisecond);
 
 } // namespace
