@@ -84,14 +84,22 @@ std::vector<Row> sessionRows(const session::Session& s)
     return rows;
 }
 
-TEST(UnitListModel, EveryOperationReachesTheViewAsItsOwnAnnouncement)
-{
+// A session started in "Länge" of the window fixture, and the model over it.
+class UnitListModelTest : public ::testing::Test {
+protected:
+    UnitListModelTest()
+    {
+        files.writeSettings("1");
+        s.ReadSettings();
+        s.loadAreas();
+    }
     WindowFixture files;
-    files.writeSettings("1");
-    session::Session s(files.dir());
-    s.ReadSettings();
-    s.loadAreas();
-    UnitListModel model(s);
+    session::Session s{files.dir()};
+    UnitListModel model{s};
+};
+
+TEST_F(UnitListModelTest, EveryOperationReachesTheViewAsItsOwnAnnouncement)
+{
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ReceivedRows view(model);
     data::UnitRecord renamed = s.entry(2)->record;
@@ -132,14 +140,8 @@ TEST(UnitListModel, EveryOperationReachesTheViewAsItsOwnAnnouncement)
 
 // A calculation announces changed rows, not a new list: the view keeps its current row, its
 // selection and what it shows at the top.
-TEST(UnitListModel, ACalculationKeepsSelectionAndScrollPosition)
+TEST_F(UnitListModelTest, ACalculationKeepsSelectionAndScrollPosition)
 {
-    WindowFixture files;
-    files.writeSettings("1");
-    session::Session s(files.dir());
-    s.ReadSettings();
-    s.loadAreas();
-    UnitListModel model(s);
     QListView view;
     view.setModel(&model);
     view.resize(200, 100);
