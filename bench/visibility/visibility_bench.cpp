@@ -151,15 +151,34 @@ void showAllAgain(const fs::path& dir, const std::string& file)
     });
 }
 
-void HideUnit_window(benchmark::State& state)
-{
+// The main window shown on the largest area of a copy of the data set.
+struct OpenWindow {
     LargestArea area;
-    session::Session s(area.dir);
+    session::Session s{area.dir};
     SilentMessages messages;
     const gui::CountryImages images;
-    mainwindow::MainWindow window(s, messages, images);
-    window.show();
-    QApplication::processEvents();
+    mainwindow::MainWindow window{s, messages, images};
+    OpenWindow()
+    {
+        window.show();
+        QApplication::processEvents();
+        // Every row painted once: each flag is drawn on first use, which is not the hide's cost.
+        auto* list = window.findChild<QListView*>(QStringLiteral("unitList"));
+        for (int row = 0; row < list->model()->rowCount(); row += 5) {
+            list->scrollTo(list->model()->index(row, 0));
+            QApplication::processEvents();
+        }
+        list->scrollToTop();
+        QApplication::processEvents();
+    }
+};
+
+void HideUnit_window(benchmark::State& state)
+{
+    OpenWindow open;
+    const LargestArea& area = open.area;
+    session::Session& s = open.s;
+    mainwindow::MainWindow& window = open.window;
     const int units = s.unitCount();
     std::int64_t hidden = 0;
     for (auto _ : state) {
@@ -197,13 +216,8 @@ BENCHMARK(HideUnit_fileOnly)->Name("HideUnit/fileOnly")->Unit(benchmark::kMillis
 
 void HideUnit_selectRow(benchmark::State& state)
 {
-    LargestArea area;
-    session::Session s(area.dir);
-    SilentMessages messages;
-    const gui::CountryImages images;
-    mainwindow::MainWindow window(s, messages, images);
-    window.show();
-    QApplication::processEvents();
+    OpenWindow open;
+    mainwindow::MainWindow& window = open.window;
     auto* list = window.findChild<QListView*>(QStringLiteral("unitList"));
     int row = 0;
     for (auto _ : state) {
