@@ -1,8 +1,15 @@
 #pragma once
-// The commands of hidden units and countries and of the search: "Einheit &ausblenden",
-// "Einheit &einblenden...", "Au&sgeblendete Einheiten löschen", "Einheiten s&uchen" and
-// "Lä&nder aus-/einblenden...". Their dialogs live in visibility/ and are created once, on
-// first use.
+// The commands of hidden units and countries and of the search: "Einheit &ausblenden" (also
+// Ctrl+Del and the tool button), "Einheit &einblenden...", "Au&sgeblendete Einheiten löschen",
+// "Einheiten s&uchen" (also the tool button) and "Lä&nder aus-/einblenden...". Their dialogs
+// live in visibility/ and are created once, on first use, and kept: the search keeps its results
+// and choices from one opening to the next.
+
+namespace visibility {
+class CountriesDialog;
+class HiddenUnitsDialog;
+class SearchDialog;
+} // namespace visibility
 
 namespace mainwindow {
 
@@ -22,8 +29,12 @@ public:
     void updateStates();
 
 private:
-    [[maybe_unused]] CommandHost& m_host; // for the dialogs to come
+    CommandHost& m_host;
     const Actions& m_actions;
+    // Children of the window, created on first use.
+    visibility::HiddenUnitsDialog* m_hiddenUnitsDialog = nullptr;
+    visibility::CountriesDialog* m_countriesDialog = nullptr;
+    visibility::SearchDialog* m_searchDialog = nullptr;
 };
 
 } // namespace mainwindow

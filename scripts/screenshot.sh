@@ -26,3 +26,10 @@ XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM \
   xvfb-run -a -s '-screen 0 1280x1024x24' \
   build/maintenance/maintenance_screenshot "$work" docs/ownunit.png
 echo "docs/ownunit.png written"
+
+# docs/search.png: the search dialog after searching for "fuß".
+XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM \
+  xvfb-run -a -s '-screen 0 1280x1024x24' \
+  build/tests/visibility/visibility_screenshot "$work" "$work" "fuß"
+cp "$work/search.png" docs/search.png
+echo "docs/search.png written"

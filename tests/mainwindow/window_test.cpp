@@ -237,11 +237,11 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandLaterOnesDisabled)
     const QStringList expected{
         "&Datei: *&Beenden",
         "&Bearbeiten: &Kopieren Rechenergebnis|*&Einfügen in Werteingabefeld",
-        "&Einheit: Einheit &ausblenden|Einheit &einblenden...|Au&sgeblendete Einheiten löschen|-|"
-        "*Ei&gene Einheit einfügen...|-|*&Umrechnungsfaktor ändern...|Einheiten s&uchen",
+        "&Einheit: *Einheit &ausblenden|*Einheit &einblenden...|*Au&sgeblendete Einheiten löschen|-|"
+        "*Ei&gene Einheit einfügen...|-|*&Umrechnungsfaktor ändern...|*Einheiten s&uchen",
         "&Gebiet: Neues Gebiet &einfügen...|Vorhandenes Gebiet &löschen...",
         "Ei&nstellungen: *&Fließkommaanzeige|&Wissenscha. Zahlenanzeige|-|Einheitensortierung nach &Alphabet|"
-        "*Einheitensortierung nach &Land|-|Lä&nder aus-/einblenden...|-|*&Automatisches Rechnen",
+        "*Einheitensortierung nach &Land|-|*Lä&nder aus-/einblenden...|-|*&Automatisches Rechnen",
         "&Informationen: *&Vorsatzzeichen|*&Chemische Elemente|*&Physikalische Konstanten|*&Stoffdaten|"
         "*&Diverse Daten|*&Velmara",
         "&Hilfe: *&Index|*&Über Quendal",

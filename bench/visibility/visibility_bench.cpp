@@ -1,0 +1,231 @@
+// The speed of the search and of hiding a unit, against baselines measured in the same run.
+//
+//   SearchAll/plainRead  reading every data file of the default data set whole with read(2):
+//                        the least any search must do
+//   SearchAll/search     a search for "meter" (part of the name) over every record of every area
+//   SearchAll/ratio      both alternately in one loop; counter "ratio" = search / plain read
+//                        (goal <= 2)
+//   HideUnit/window      "Einheit ausblenden" in the main window on the largest area of the data
+//                        set, with the list model's announcement and the repaint of the list
+//                        (goal <= 2 ms)
+//   HideUnit/fileOnly    the in-place change of the Visible byte alone, for comparison
+//   HideUnit/selectRow   selecting another row in the same window (panel, selected unit and
+//                        repaint), the window's share of the work without any file access
+
+#include "data/areas.h"
+#include "data/datafile.h"
+#include "data/settings.h"
+#include "gui/countryimages.h"
+#include "gui/messageseam.h"
+#include "mainwindow/actions.h"
+#include "mainwindow/mainwindow.h"
+#include "session/search.h"
+#include "session/session.h"
+#include "session/visibility.h"
+
+#include <QAction>
+#include <QListView>
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<data::Typ_GruppenInfo>& datasetAreas()
+{
+    static const std::vector<data::Typ_GruppenInfo> areas = data::ReadAreaList(QDL_DATASET_DIR).value();
+    return areas;
+}
+
+// Reads every data file whole; returns the bytes read.
+std::size_t plainRead()
+{
+    static std::vector<char> buffer(1 << 20);
+    std::size_t total = 0;
+    for (const auto& area : datasetAreas()) {
+        const int fd = ::open((fs::path(QDL_DATASET_DIR) / area.DataFile).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        ssize_t n;
+        while ((n = ::read(fd, buffer.data(), buffer.size())) > 0)
+            total += static_cast<std::size_t>(n);
+        ::close(fd);
+    }
+    return total;
+}
+
+std::size_t search()
+{
+    const session::SearchQuery query{"meter", session::SearchField::Name, session::NameMatch::Part};
+    return session::searchUnits(QDL_DATASET_DIR, datasetAreas(), query).results.size();
+}
+
+void SearchAll_plainRead(benchmark::State& state)
+{
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bytes = plainRead());
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(SearchAll_plainRead)->Name("SearchAll/plainRead")->Unit(benchmark::kMillisecond);
+
+void SearchAll_search(benchmark::State& state)
+{
+    std::size_t found = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(found = search());
+    state.counters["results"] = static_cast<double>(found);
+}
+BENCHMARK(SearchAll_search)->Name("SearchAll/search")->Unit(benchmark::kMillisecond);
+
+void SearchAll_ratio(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration reading{};
+    Clock::duration searching{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(plainRead());
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(search());
+        const auto t2 = Clock::now();
+        reading += t1 - t0;
+        searching += t2 - t1;
+    }
+    state.counters["ratio"] = std::chrono::duration<double>(searching) / std::chrono::duration<double>(reading);
+}
+BENCHMARK(SearchAll_ratio)->Name("SearchAll/ratio")->Unit(benchmark::kMillisecond);
+
+class SilentMessages : public gui::MessageSeam {
+public:
+    void error(QWidget*, const QString&) override {}
+    void warning(QWidget*, const QString&) override {}
+    void information(QWidget*, const QString&) override {}
+    bool confirm(QWidget*, const QString&) override { return false; }
+};
+
+// A copy of the data set with its largest area selected.
+struct LargestArea {
+    QTemporaryDir root;
+    fs::path dir;
+    std::string file;
+    LargestArea()
+    {
+        dir = fs::path(root.path().toStdString());
+        for (const auto& f : fs::directory_iterator(QDL_DATASET_DIR))
+            fs::copy_file(f.path(), dir / f.path().filename());
+        std::size_t most = 0;
+        int largest = 0;
+        for (std::size_t i = 0; i < datasetAreas().size(); ++i) {
+            const std::size_t n = data::readDataFile(dir, datasetAreas()[i].DataFile).records.size();
+            if (n > most) {
+                most = n;
+                largest = static_cast<int>(i);
+            }
+        }
+        file = datasetAreas()[static_cast<std::size_t>(largest)].DataFile;
+        data::Settings settings;
+        settings.StartArea = largest + 1;
+        (void)data::WriteSettings(dir, settings);
+    }
+};
+
+// Shows every unit of the area again.
+void showAllAgain(const fs::path& dir, const std::string& file)
+{
+    (void)data::rewriteDataFile(dir, file, [](std::vector<data::UnitRecord> records) {
+        for (auto& r : records)
+            r.setVisible(1);
+        return records;
+    });
+}
+
+// The main window shown on the largest area of a copy of the data set.
+struct OpenWindow {
+    LargestArea area;
+    session::Session s{area.dir};
+    SilentMessages messages;
+    const gui::CountryImages images;
+    mainwindow::MainWindow window{s, messages, images};
+    OpenWindow()
+    {
+        window.show();
+        QApplication::processEvents();
+        // Every row painted once: each flag is drawn on first use, which is not the hide's cost.
+        auto* list = window.findChild<QListView*>(QStringLiteral("unitList"));
+        for (int row = 0; row < list->model()->rowCount(); row += 5) {
+            list->scrollTo(list->model()->index(row, 0));
+            QApplication::processEvents();
+        }
+        list->scrollToTop();
+        QApplication::processEvents();
+    }
+};
+
+void HideUnit_window(benchmark::State& state)
+{
+    OpenWindow open;
+    const LargestArea& area = open.area;
+    session::Session& s = open.s;
+    mainwindow::MainWindow& window = open.window;
+    const int units = s.unitCount();
+    std::int64_t hidden = 0;
+    for (auto _ : state) {
+        if (s.unitCount() < units / 2) {
+            state.PauseTiming();
+            showAllAgain(area.dir, area.file);
+            window.selectArea(s.selectedArea()); // the area loaded again, its first row selected
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
+        const int before = s.unitCount();
+        window.actions().hideUnit->trigger();
+        QApplication::processEvents(); // the list repaints
+        hidden += before - s.unitCount();
+    }
+    state.counters["units"] = units;
+    // 1 when every iteration hid a unit.
+    state.counters["hiddenPerIteration"] = static_cast<double>(hidden) / static_cast<double>(state.iterations());
+}
+BENCHMARK(HideUnit_window)->Name("HideUnit/window")->Unit(benchmark::kMillisecond);
+
+void HideUnit_fileOnly(benchmark::State& state)
+{
+    LargestArea area;
+    int record = 0;
+    for (auto _ : state) {
+        (void)data::updateRecord(area.dir, area.file, record, [](data::UnitRecord& r) { r.setVisible(0); });
+        ++record;
+        state.PauseTiming();
+        (void)data::updateRecord(area.dir, area.file, record - 1, [](data::UnitRecord& r) { r.setVisible(1); });
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(HideUnit_fileOnly)->Name("HideUnit/fileOnly")->Unit(benchmark::kMillisecond);
+
+void HideUnit_selectRow(benchmark::State& state)
+{
+    OpenWindow open;
+    mainwindow::MainWindow& window = open.window;
+    auto* list = window.findChild<QListView*>(QStringLiteral("unitList"));
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 1) % 10;
+        list->setCurrentIndex(list->model()->index(row, 0));
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(HideUnit_selectRow)->Name("HideUnit/selectRow")->Unit(benchmark::kMillisecond);
+
+} // namespace

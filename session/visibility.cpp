@@ -1,0 +1,166 @@
+#include "session/visibility.h"
+
+#include "data/areas.h"
+#include "data/datafile.h"
+#include "data/messages.h"
+#include "session/loading.h"
+#include "session/session.h"
+
+#include <utility>
+
+namespace session {
+namespace {
+
+constexpr std::string_view kHiddenUnitsDeleted = "Die ausgeblendeten Einheiten sind gel\xF6scht!";
+
+Message rewriteError(std::string_view file)
+{
+    return {MessageKind::Error, data::messages::cannotRewrite(file)};
+}
+
+} // namespace
+
+// ----- hiding one unit ---------------------------------------------------------------------------
+
+Outcome hideUnit(Session& session, int row)
+{
+    Outcome outcome = session.clearResults();
+    const data::TAusgabetextobject* entry = session.entry(row);
+    const data::Typ_GruppenInfo* area = session.selectedAreaInfo();
+    if (!entry || !area)
+        return outcome;
+    const data::Status written = data::updateRecord(session.dir(), area->DataFile, entry->RecordNumber,
+                                                    [](data::UnitRecord& r) { r.setVisible(0); });
+    if (!written) {
+        outcome.messages.push_back(rewriteError(area->DataFile));
+        return outcome;
+    }
+    outcome.append(session.removeEntry(row));
+    if (session.unitCount() > 0)
+        outcome.selectRow = row > 0 ? row - 1 : 0;
+    return outcome;
+}
+
+// ----- the dialog of hidden units ----------------------------------------------------------------
+
+HiddenUnits readHiddenUnits(const Session& session)
+{
+    HiddenUnits hidden;
+    const data::Typ_GruppenInfo* area = session.selectedAreaInfo();
+    if (!area)
+        return hidden;
+    const data::DataFileContent content = data::readDataFile(session.dir(), area->DataFile);
+    for (std::size_t i = 0; i < content.records.size(); ++i) {
+        const data::UnitRecord& r = content.records[i];
+        if (r.Visible() != 0)
+            continue;
+        std::string line(r.Name());
+        line += " - ";
+        line += data::countryText(r.Country());
+        hidden.units.push_back({static_cast<std::int32_t>(i), std::move(line)});
+    }
+    if (content.error)
+        hidden.error = cannotOpenMessage(area->DataFile);
+    return hidden;
+}
+
+Outcome showUnits(const Session& session, std::span<const std::int32_t> recordNumbers)
+{
+    Outcome outcome;
+    const data::Typ_GruppenInfo* area = session.selectedAreaInfo();
+    if (!area)
+        return outcome;
+    for (const std::int32_t number : recordNumbers) {
+        const data::Status written = data::updateRecord(session.dir(), area->DataFile, number,
+                                                        [](data::UnitRecord& r) { r.setVisible(1); });
+        if (!written) {
+            outcome.messages.push_back(rewriteError(area->DataFile));
+            break;
+        }
+    }
+    return outcome;
+}
+
+Outcome refreshAfterShowing(Session& session)
+{
+    return session.reloadUnits(Results::Clear);
+}
+
+// ----- deleting hidden units ---------------------------------------------------------------------
+
+std::optional<Message> hiddenUnitDeletionRefusal(std::string_view areaName)
+{
+    // These rules tell their units apart by record number: the file order must stay whole.
+    if (areaName != data::kAreaTemperature && areaName != data::kAreaNumberSystems &&
+        areaName != data::kAreaFractions)
+        return std::nullopt;
+    return Message{MessageKind::Information, "Beim Gebiet \"" + std::string(areaName) +
+                                                 "\" k\xF6nnen keine Einheiten gel\xF6scht werden!"};
+}
+
+std::string deleteHiddenUnitsQuestion(std::string_view areaName)
+{
+    return "Sollen die ausgeblendeten Einheiten des Gebietes \"" + std::string(areaName) +
+           "\" wirklich aus der Datendatei gel\xF6scht werden?";
+}
+
+Outcome deleteHiddenUnits(Session& session)
+{
+    Outcome outcome;
+    const data::Typ_GruppenInfo* area = session.selectedAreaInfo();
+    if (!area)
+        return outcome;
+    if (std::optional<Message> refusal = hiddenUnitDeletionRefusal(area->Name)) {
+        outcome.messages.push_back(std::move(*refusal));
+        return outcome;
+    }
+    if (!data::deleteHiddenUnits(session.dir(), area->DataFile)) {
+        outcome.messages.push_back(rewriteError(area->DataFile));
+        return outcome;
+    }
+    outcome.add(MessageKind::Information, std::string(kHiddenUnitsDeleted));
+    outcome.append(session.selectArea(session.selectedArea()));
+    return outcome;
+}
+
+// ----- country visibility ------------------------------------------------------------------------
+
+int countryOfBox(int box)
+{
+    if (box >= 1 && box <= 3)
+        return box;
+    if (box >= 4 && box <= 23)
+        return box + 17;
+    if (box >= 24 && box <= 32)
+        return box + 26;
+    if (box >= 33 && box <= kCountryBoxes)
+        return box + 27;
+    return 0;
+}
+
+std::string countryBoxCaption(int box)
+{
+    switch (countryOfBox(box)) {
+    case 37: return "D-Baden";
+    case 38: return "D-Bayern";
+    case 39: return "D-Preu\xDF" "en";
+    case 40: return "D-Sachsen";
+    case 53: return "Griechenl.antik";
+    default: return std::string(data::countryText(countryOfBox(box)));
+    }
+}
+
+data::CountryFlags countryChoice(const data::CountryFlags& current, std::span<const bool, kCountryBoxes> ticked)
+{
+    data::CountryFlags flags = current;
+    for (int box = 1; box <= kCountryBoxes; ++box)
+        flags[static_cast<std::size_t>(countryOfBox(box))] = ticked[static_cast<std::size_t>(box - 1)];
+    return flags;
+}
+
+Outcome applyCountryChoice(Session& session, const data::CountryFlags& flags)
+{
+    return session.setCountryVisible(flags, Results::Clear);
+}
+
+} // namespace session

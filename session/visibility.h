@@ -1,0 +1,88 @@
+#pragma once
+// Hiding and showing units and countries: the operations behind "Einheit &ausblenden", the dialog
+// of hidden units, "Au&sgeblendete Einheiten löschen" and the country dialog. Free functions over
+// a Session; they change the data file of the selected area through data/ and then the session's
+// state through its building blocks. Nothing here shows anything: messages come back in the
+// Outcome, questions are asked by the caller before it calls.
+
+#include "data/countries.h"
+#include "session/outcome.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace session {
+
+class Session;
+
+// ----- hiding one unit ---------------------------------------------------------------------------
+
+// Hides the unit of `row`: its record gets Visible 0 in place, and the entry leaves UnitList
+// without a reload. The results are cleared first. The row before it is selected next (the new
+// first row when it was the first). When the file cannot be changed, the outcome holds the file
+// error and the list keeps the unit. A row outside the list does nothing.
+Outcome hideUnit(Session& session, int row);
+
+// ----- the dialog of hidden units ----------------------------------------------------------------
+
+struct HiddenUnit {
+    std::int32_t RecordNumber = 0;
+    std::string line; // Name " - " country text, Windows-1252
+};
+
+struct HiddenUnits {
+    std::vector<HiddenUnit> units; // in file order; those read before a failure stay
+    std::optional<Message> error;  // the data file could not be opened or read whole
+};
+
+// The records of the selected area's data file whose Visible is exactly 0. Without a selected
+// area the list is empty.
+HiddenUnits readHiddenUnits(const Session& session);
+
+// Shows the units of `recordNumbers` again (Visible 1, in place, in the given order). Stops at
+// the first failure with the file error; the records changed before keep their change. UnitList
+// is not touched: the caller refreshes with refreshAfterShowing() when the dialog ends.
+Outcome showUnits(const Session& session, std::span<const std::int32_t> recordNumbers);
+
+// The main window's refresh after units were shown: results cleared, the area loaded anew.
+Outcome refreshAfterShowing(Session& session);
+
+// ----- deleting hidden units ---------------------------------------------------------------------
+
+// The information that hidden units cannot be deleted in `areaName`, for the areas whose rules
+// pick their units by record number ("Temperatur", "Zahlensysteme", "Brüche"); nothing for
+// every other area.
+std::optional<Message> hiddenUnitDeletionRefusal(std::string_view areaName);
+
+// The question asked before the deletion, naming the area.
+std::string deleteHiddenUnitsQuestion(std::string_view areaName);
+
+// Removes every record of the selected area's data file whose Visible is not exactly 1; the file
+// is replaced as a whole (never missing, never partly written). Then the success message, and the
+// area is loaded again so that every entry's RecordNumber is that of the new file. On failure the
+// outcome holds the file error, the file and the list stay as they were. The caller has asked
+// first and has checked hiddenUnitDeletionRefusal(); this function refuses those areas too.
+Outcome deleteHiddenUnits(Session& session);
+
+// ----- country visibility ------------------------------------------------------------------------
+
+// The country dialog offers 64 of the 91 entries of the country table, one check box each.
+inline constexpr int kCountryBoxes = 64;
+
+// The country table index of check box `box` (1-based, 1..64); 0 outside.
+int countryOfBox(int box);
+// The caption of check box `box`: the entry's text, or the short names of 37-40 and 53.
+std::string countryBoxCaption(int box);
+
+// The flags after the dialog: `current`, with the 64 offered entries set from `ticked` (element
+// k - 1 for box k); the other 27 entries keep their values.
+data::CountryFlags countryChoice(const data::CountryFlags& current, std::span<const bool, kCountryBoxes> ticked);
+
+// The country flags are `flags` now; the selected area is loaded anew by them, results cleared.
+Outcome applyCountryChoice(Session& session, const data::CountryFlags& flags);
+
+} // namespace session

@@ -1,0 +1,178 @@
+// The unit search over all areas and the jump to a result, also to a result the data has
+// overtaken since.
+
+#include "data/datafile.h"
+#include "data/fileio.h"
+#include "session/search.h"
+#include "session/session.h"
+#include "session/visibility.h"
+#include "visibilityfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using session::NameMatch;
+using session::SearchField;
+using session::SearchQuery;
+using session::Session;
+using namespace testing_support;
+
+std::vector<std::string> linesOf(const session::SearchOutcome& found)
+{
+    std::vector<std::string> out;
+    for (const auto& r : found.results)
+        out.push_back(r.line);
+    return out;
+}
+
+class SearchTest : public VisibilityFixture {
+protected:
+    void SetUp() override
+    {
+        VisibilityFixture::SetUp();
+        start(Single);
+    }
+    session::SearchOutcome search(const char* term, SearchField field = SearchField::Name,
+                                  NameMatch match = NameMatch::Part)
+    {
+        return session::searchUnits(s, SearchQuery{W(term), field, match});
+    }
+    // The result of `term` that names `name`.
+    session::SearchResult resultNamed(const char* term, const char* name)
+    {
+        for (const auto& r : search(term).results)
+            if (r.Name == W(name))
+                return r;
+        ADD_FAILURE() << "no result " << name;
+        return {};
+    }
+    session::JumpTarget locate(const session::SearchResult& result)
+    {
+        const auto where = session::locateResult(s, result);
+        EXPECT_TRUE(std::holds_alternative<session::JumpTarget>(where));
+        return std::holds_alternative<session::JumpTarget>(where) ? std::get<session::JumpTarget>(where)
+                                                                  : session::JumpTarget{};
+    }
+    std::string selectedName(const session::Outcome& o) const
+    {
+        const auto* e = s.entry(o.selectRow);
+        return e ? std::string(e->record.Name()) : std::string();
+    }
+};
+
+TEST_F(SearchTest, FindsByNameOtherNamesAndAbbreviationInAreaAndFileOrder)
+{
+    struct Case {
+        const char* term;
+        SearchField field;
+        NameMatch match;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"meter", SearchField::Name, NameMatch::Part,
+         {"Kilometer - SI-Einheit", "Meter - SI-Einheit", "METER - Internationale Einheit",
+          "Ruthe, Landmeter - Deutschland - Bayern", "Quadratmeter - SI-Einheit"}},
+        {"MeTeR", SearchField::Name, NameMatch::Exact, {"Meter - SI-Einheit", "METER - Internationale Einheit"}},
+        {"landmeter", SearchField::Name, NameMatch::Exact, {}}, // the whole field is "Ruthe, Landmeter"
+        {"m", SearchField::Symbol, NameMatch::Part,
+         {"m - Meter - SI-Einheit", "M - Morgen - Deutschland - Bayern"}},
+        {"ELLE", SearchField::Name, NameMatch::Part,
+         {"Elle - Deutschland", W("Ägyptische Elle - Ägypten antik")}},
+        {"ägypt", SearchField::Name, NameMatch::Part, {}}, // only A-Z are lowered
+        {"Ägypt", SearchField::Name, NameMatch::Part, {W("Ägyptische Elle - Ägypten antik")}},
+        {"schuh", SearchField::Name, NameMatch::Part, {"Schuh - Englisches System"}},
+        {"", SearchField::Name, NameMatch::Part, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        EXPECT_EQ(linesOf(search(c.term, c.field, c.match)), c.lines);
+    }
+    // Hidden units and units of hidden countries are found, with their place.
+    const auto morgen = search("morgen").results;
+    ASSERT_EQ(morgen.size(), 1u);
+    EXPECT_EQ(morgen[0].Visible, 0);
+    EXPECT_EQ(morgen[0].AreaNumber, 2);
+    EXPECT_EQ(morgen[0].RecordNumber, 1);
+    EXPECT_EQ(morgen[0].Country, 38);
+    EXPECT_EQ(morgen[0].Symbol, "M");
+    EXPECT_EQ(morgen[0].OtherNames, "Tagwerk");
+}
+
+TEST_F(SearchTest, AnUnreadableDataFileEndsTheSearchThereAndKeepsWhatWasFound)
+{
+    namespace hook = data::fileio::testhook;
+    // The read of the second area's file fails.
+    const std::uint64_t secondRead = stepNumber([&] { search("meter"); }, data::fileio::Step::Read, 2);
+    ASSERT_GT(secondRead, 0u);
+    hook::arm({secondRead, false});
+    const auto found = search("meter");
+    hook::disarm();
+    EXPECT_EQ(linesOf(found), (std::vector<std::string>{"Kilometer - SI-Einheit", "Meter - SI-Einheit",
+                                                         "METER - Internationale Einheit",
+                                                         "Ruthe, Landmeter - Deutschland - Bayern"}));
+    ASSERT_TRUE(found.error);
+    EXPECT_EQ(found.error->text, W("Eine Datendatei konnte nicht gefunden werden. Bitte prüfen Sie, ob alle "
+                                   "Datendateien vorhanden sind."));
+}
+
+TEST_F(SearchTest, TheJumpSelectsTheUnitInItsArea)
+{
+    const auto target = locate(resultNamed("metre", "Metre"));
+    EXPECT_FALSE(target.unitHidden);
+    EXPECT_FALSE(target.countryHidden);
+    const session::Outcome o = session::jumpTo(s, target);
+    EXPECT_EQ(s.selectedArea(), Lengths);
+    EXPECT_EQ(o.units.kind, session::UnitChange::Kind::Whole);
+    EXPECT_EQ(selectedName(o), "Metre");
+}
+
+TEST_F(SearchTest, AHiddenUnitAndAHiddenCountryAreShownForTheJump)
+{
+    std::string flags(91, '1');
+    flags[37] = '0';
+    start(Single, flags);
+    const auto target = locate(resultNamed("morgen", "Morgen"));
+    EXPECT_TRUE(target.unitHidden);
+    EXPECT_TRUE(target.countryHidden);
+    EXPECT_TRUE(session::showFoundUnit(s, target).messages.empty());
+    EXPECT_EQ(data::readDataFile(dir.path(), "FLAECHE.DAT").records[1].Visible(), 1);
+    session::showFoundCountry(s, target);
+    EXPECT_TRUE(s.CountryVisible()[38]);
+    EXPECT_EQ(selectedName(session::jumpTo(s, target)), "Morgen");
+}
+
+TEST_F(SearchTest, AResultOvertakenByTheDataIsFoundAgainOrRefused)
+{
+    const auto rute = resultNamed("rute", "Rute");
+    ASSERT_EQ(rute.RecordNumber, 6);
+
+    // A unit inserted before it: the same unit one record further.
+    ASSERT_TRUE(data::insertUnit(dir.path(), "LAENGE.DAT", fixtureUnit("Klafter", 36)));
+    EXPECT_EQ(locate(rute).RecordNumber, 7);
+    // Hidden units deleted before it.
+    ASSERT_TRUE(data::deleteHiddenUnits(dir.path(), "LAENGE.DAT"));
+    const auto target = locate(rute);
+    EXPECT_EQ(target.RecordNumber, 6);
+    EXPECT_EQ(selectedName(session::jumpTo(s, target)), "Rute");
+    // Another area list: the area is found by its data file.
+    auto areas = s.AreaTable();
+    areas.insert(areas.begin(), {"Alpha", "EINZELN.DAT", ""});
+    areas.erase(areas.begin() + 6);
+    s.replaceAreas(areas, "", 0);
+    EXPECT_EQ(locate(rute).areaIndex, 1);
+
+    // The unit gone, or its area gone: nothing to jump to.
+    const auto solo = resultNamed("solo", "Solo");
+    ASSERT_TRUE(data::writeDataFile(dir.path(), "LAENGE.DAT", {fixtureUnit("Rute", 36)}));
+    EXPECT_TRUE(std::holds_alternative<session::StaleResult>(session::locateResult(s, rute))) << "another country";
+    areas.erase(areas.begin());
+    s.replaceAreas(areas, "", 0);
+    EXPECT_TRUE(std::holds_alternative<session::StaleResult>(session::locateResult(s, solo)));
+}
+
+} // namespace

@@ -1,0 +1,213 @@
+// The search dialog: the search as typed and clicked, results kept between openings, the jump
+// with its questions, results the data has overtaken, and an unreadable file mid-search.
+
+#include "data/datafile.h"
+#include "data/fileio.h"
+#include "dialogtest.h"
+#include "session/search.h"
+#include "visibility/searchdialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using namespace testing_support;
+
+class SearchDialogTest : public DialogTest {
+protected:
+    void open()
+    {
+        if (!dialog)
+            dialog = std::make_unique<visibility::SearchDialog>(s, messages, nullptr);
+        dialog->show();
+        list = child<QListWidget>(dialog.get(), "resultList");
+    }
+    // The user types `term` and clicks "&Suche starten".
+    void searchFor(const QString& term)
+    {
+        auto* edit = child<QLineEdit>(dialog.get(), "termEdit");
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, term);
+        click(dialog.get(), "searchButton");
+    }
+    QString count() const { return child<QLabel>(dialog.get(), "count")->text(); }
+    // The user clicks a radio button on its circle.
+    void choose(const char* name)
+    {
+        auto* radio = child<QRadioButton>(dialog.get(), name);
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+    }
+    bool goEnabled() const { return child<QPushButton>(dialog.get(), "goButton")->isEnabled(); }
+    // The user selects the line of `text` and clicks "&Gehe zu".
+    void goTo(const QString& text)
+    {
+        const auto found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        clickLine(list, list->row(found.first()));
+        click(dialog.get(), "goButton");
+    }
+    std::string selectedName(const session::Outcome& o) const
+    {
+        const auto* e = s.entry(o.selectRow);
+        return e ? std::string(e->record.Name()) : std::string();
+    }
+    int visibleByte(const char* file, int record) const
+    {
+        return visibleBytes(dir.path(), file).at(static_cast<std::size_t>(record));
+    }
+
+    std::unique_ptr<visibility::SearchDialog> dialog;
+    QListWidget* list = nullptr;
+};
+
+TEST_F(SearchDialogTest, SearchesAsTypedAndKeepsResultsTermAndChoicesBetweenOpenings)
+{
+    start(Single);
+    open();
+    EXPECT_EQ(count(), "0");
+    EXPECT_FALSE(goEnabled());
+    EXPECT_EQ(child<QLineEdit>(dialog.get(), "termEdit")->maxLength(), 20);
+
+    searchFor("meter");
+    EXPECT_EQ(lines(list), (QStringList{"Kilometer - SI-Einheit", "Meter - SI-Einheit", "METER - Internationale Einheit",
+                                        "Ruthe, Landmeter - Deutschland - Bayern", "Quadratmeter - SI-Einheit"}));
+    EXPECT_EQ(count(), "5");
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(goEnabled());
+
+    // By abbreviation the matching rule is out of sight and keeps its choice.
+    choose("exactMatch");
+    choose("bySymbol");
+    EXPECT_FALSE(child<QGroupBox>(dialog.get(), "matchGroup")->isVisible());
+    searchFor("M");
+    EXPECT_EQ(lines(list), (QStringList{"m - Meter - SI-Einheit", "M - Morgen - Deutschland - Bayern"}));
+
+    // An empty term changes nothing.
+    searchFor("");
+    EXPECT_EQ(count(), "2");
+
+    click(dialog.get(), "closeButton");
+    EXPECT_FALSE(dialog->isVisible());
+    open();
+    EXPECT_EQ(lines(list).size(), 2);
+    EXPECT_EQ(count(), "2");
+    EXPECT_TRUE(goEnabled());
+    EXPECT_EQ(child<QLineEdit>(dialog.get(), "termEdit")->text(), "");
+    EXPECT_TRUE(child<QRadioButton>(dialog.get(), "bySymbol")->isChecked());
+    choose("byName");
+    EXPECT_TRUE(child<QGroupBox>(dialog.get(), "matchGroup")->isVisible());
+    EXPECT_TRUE(child<QRadioButton>(dialog.get(), "exactMatch")->isChecked());
+    searchFor("METER");
+    EXPECT_EQ(lines(list), (QStringList{"Meter - SI-Einheit", "METER - Internationale Einheit"}));
+}
+
+TEST_F(SearchDialogTest, AHiddenUnitIsShownOnlyAfterYes)
+{
+    start(Single);
+    open();
+    searchFor("morgen");
+    messages.answerNext(false);
+    goTo("Morgen - Deutschland - Bayern");
+    ASSERT_EQ(messages.log().size(), 1u);
+    EXPECT_EQ(messages.log()[0].kind, "confirm");
+    EXPECT_EQ(messages.log()[0].text, Q("Die Einheit, zu der gesprungen werden soll, ist von der Anzeige ausgeblendet. "
+                                        "Soll sie eingeblendet werden?"));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(visibleByte("FLAECHE.DAT", 1), 0);
+    EXPECT_EQ(s.selectedArea(), Single);
+    EXPECT_EQ(dialog->takeOutcome().units.kind, session::UnitChange::Kind::None);
+
+    messages.answerNext(true);
+    click(dialog.get(), "goButton");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(visibleByte("FLAECHE.DAT", 1), 1);
+    EXPECT_EQ(s.selectedArea(), Surfaces);
+    EXPECT_EQ(selectedName(dialog->takeOutcome()), "Morgen");
+}
+
+TEST_F(SearchDialogTest, AUnitOfAHiddenCountryShowsTheCountryAfterYes)
+{
+    std::string flags(91, '1');
+    flags[37] = '0'; // "Deutschland - Bayern"
+    start(Single, flags);
+    open();
+    searchFor("rute");
+    messages.answerNext(false);
+    goTo("Rute - Deutschland - Bayern");
+    EXPECT_EQ(messages.texts(), QStringList{Q("Die Einheit, zu der gesprungen werden soll, ist aus einem Land, das von "
+                                              "der Anzeige ausgeblendet ist. Soll das Land eingeblendet werden?")});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(s.CountryVisible()[38]);
+
+    click(dialog.get(), "goButton"); // Yes
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(s.CountryVisible()[38]);
+    EXPECT_EQ(s.selectedArea(), Lengths);
+    EXPECT_EQ(selectedName(dialog->takeOutcome()), "Rute");
+}
+
+TEST_F(SearchDialogTest, AStaleResultIsNeverWrittenTo)
+{
+    start(Single);
+    open();
+    searchFor("meile");
+    ASSERT_EQ(lines(list), QStringList{"Meile - Englisches System"});
+    // Units inserted since: the hidden Meile is one record further, and the record at its old
+    // number is another unit.
+    ASSERT_TRUE(data::insertUnit(dir.path(), "LAENGE.DAT", fixtureUnit("Klafter", 36, "", "", 0)));
+    ASSERT_EQ(data::readDataFile(dir.path(), "LAENGE.DAT").records[3].Name(), "Klafter");
+    goTo("Meile - Englisches System"); // Yes
+    EXPECT_EQ(visibleByte("LAENGE.DAT", 3), 0) << "Klafter";
+    EXPECT_EQ(visibleByte("LAENGE.DAT", 4), 1) << "Meile";
+    EXPECT_EQ(selectedName(dialog->takeOutcome()), "Meile");
+
+    // Hidden units deleted since: the unit is gone.
+    open();
+    searchFor("klafter");
+    ASSERT_TRUE(data::deleteHiddenUnits(dir.path(), "LAENGE.DAT"));
+    const std::string before = dir.read("LAENGE.DAT");
+    messages.clear();
+    messages.answerNext(false);
+    goTo("Klafter - Deutschland");
+    EXPECT_EQ(messages.texts(), QStringList{gui::toQt(session::staleResultQuestion())});
+    EXPECT_EQ(dir.read("LAENGE.DAT"), before);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(count(), "1");
+    // Yes searches again.
+    click(dialog.get(), "goButton");
+    EXPECT_EQ(dir.read("LAENGE.DAT"), before);
+    EXPECT_EQ(count(), "0");
+    EXPECT_FALSE(goEnabled());
+}
+
+TEST_F(SearchDialogTest, AnUnreadableDataFileMidSearchKeepsTheEarlierResults)
+{
+    namespace hook = data::fileio::testhook;
+    start(Single);
+    open();
+    // The second data file's read fails.
+    const std::uint64_t secondRead = stepNumber(
+        [&] { session::searchUnits(s, {"meter", session::SearchField::Name, session::NameMatch::Part}); },
+        data::fileio::Step::Read, 2);
+    ASSERT_GT(secondRead, 0u);
+
+    auto* edit = child<QLineEdit>(dialog.get(), "termEdit");
+    QTest::keyClicks(edit, "meter");
+    hook::arm({secondRead, false});
+    QTest::keyClick(edit, Qt::Key_Return); // the default button
+    hook::disarm();
+    EXPECT_EQ(count(), "4");
+    EXPECT_EQ(lines(list).last(), "Ruthe, Landmeter - Deutschland - Bayern");
+    EXPECT_TRUE(goEnabled());
+    ASSERT_EQ(messages.log().size(), 1u);
+    EXPECT_EQ(messages.log()[0].kind, "error");
+    EXPECT_EQ(messages.log()[0].text, Q("Eine Datendatei konnte nicht gefunden werden. Bitte prüfen Sie, ob alle "
+                                        "Datendateien vorhanden sind."));
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "visibility/countriesdialog.h"
+
+#include "gui/formlayout.h"
+#include "gui/text.h"
+#include "session/session.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace visibility {
+namespace {
+
+constexpr int kBoxHeight = 15;
+constexpr int kColumnWidth = 90;
+
+// Where box `box` (1..64) stands in the group: the three kinds in a row at the top, then six
+// columns of ten filled column by column, the last box alone below the sixth column.
+QRect boxGeometry(int box)
+{
+    if (box <= 3) {
+        constexpr int lefts[] = {15, 125, 275};
+        constexpr int widths[] = {105, 145, 150};
+        return {lefts[box - 1], 10, widths[box - 1], kBoxHeight};
+    }
+    const int i = box - 4; // 0..60
+    const int column = i < 60 ? i / 10 : 5;
+    const int top = i < 60 ? 35 + 15 * (i % 10) : 185;
+    return {15 + kColumnWidth * column, top, kColumnWidth, kBoxHeight};
+}
+
+// The captions were made short for columns of 90 pixels; where the font runs wider, a caption is
+// drawn condensed (down to 80 %) rather than cut off.
+void fitCaption(QCheckBox* check)
+{
+    QFont font = check->font();
+    font.setStretch(QFont::Unstretched);
+    check->setFont(font);
+    const int needed = check->sizeHint().width();
+    if (needed > check->width())
+        font.setStretch(std::max(80, check->width() * 100 / needed));
+    check->setFont(font);
+}
+
+} // namespace
+
+CountriesDialog::CountriesDialog(const session::Session& session, gui::MessageSeam& messages, QWidget* parent)
+    : gui::Dialog(messages, QStringLiteral("Einheiten ein-/ausblenden"), parent), m_session(session)
+{
+    setObjectName(QStringLiteral("countriesDialog"));
+    setFixedSize(586, 260);
+    auto* group = gui::placed(new QGroupBox(this), "countryGroup", {8, 4, 570, 210});
+    for (int box = 1; box <= session::kCountryBoxes; ++box) {
+        const QByteArray name = "countryBox" + QByteArray::number(box);
+        auto* check = gui::placed(new QCheckBox(group), name.constData(), boxGeometry(box));
+        m_boxes[static_cast<std::size_t>(box - 1)] = check;
+    }
+
+    auto* ok = gui::placed(new QPushButton(QStringLiteral("&OK"), this), "okButton", {8, 224, 90, 27});
+    auto* cancel = gui::placed(new QPushButton(QStringLiteral("&Abbrechen"), this), "cancelButton", {106, 224, 90, 27});
+    auto* all = gui::placed(new QPushButton(QStringLiteral("Alle Markierungen &ein"), this), "tickAllButton",
+                            {258, 224, 155, 27});
+    auto* none = gui::placed(new QPushButton(QStringLiteral("Alle Markierungen &aus"), this), "clearAllButton",
+                             {423, 224, 155, 27});
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(all, &QPushButton::clicked, this, [this] { tickAll(true); });
+    connect(none, &QPushButton::clicked, this, [this] { tickAll(false); });
+}
+
+QCheckBox* CountriesDialog::checkBox(int box) const
+{
+    return box >= 1 && box <= session::kCountryBoxes ? m_boxes[static_cast<std::size_t>(box - 1)] : nullptr;
+}
+
+void CountriesDialog::fillOnShow()
+{
+    const data::CountryFlags& flags = m_session.CountryVisible();
+    for (int box = 1; box <= session::kCountryBoxes; ++box) {
+        QCheckBox* check = checkBox(box);
+        check->setText(gui::toQt(session::countryBoxCaption(box)));
+        fitCaption(check);
+        check->setChecked(flags[static_cast<std::size_t>(session::countryOfBox(box))]);
+    }
+}
+
+data::CountryFlags CountriesDialog::chosenFlags() const
+{
+    std::array<bool, session::kCountryBoxes> ticked{};
+    for (int box = 1; box <= session::kCountryBoxes; ++box)
+        ticked[static_cast<std::size_t>(box - 1)] = checkBox(box)->isChecked();
+    return session::countryChoice(m_session.CountryVisible(), ticked);
+}
+
+void CountriesDialog::tickAll(bool ticked)
+{
+    for (QCheckBox* check : m_boxes)
+        check->setChecked(ticked);
+}
+
+} // namespace visibility

@@ -1,0 +1,143 @@
+#include "visibility/hiddenunitsdialog.h"
+
+#include "gui/formlayout.h"
+#include "gui/text.h"
+#include "session/session.h"
+#include "session/visibility.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <utility>
+
+#include <cstdint>
+#include <vector>
+
+namespace visibility {
+namespace {
+
+constexpr int kRecordRole = Qt::UserRole; // the line's RecordNumber
+
+std::vector<std::int32_t> recordsOf(const QList<QListWidgetItem*>& items)
+{
+    std::vector<std::int32_t> records;
+    records.reserve(static_cast<std::size_t>(items.size()));
+    for (const QListWidgetItem* item : items)
+        records.push_back(item->data(kRecordRole).toInt());
+    return records;
+}
+
+} // namespace
+
+HiddenUnitsDialog::HiddenUnitsDialog(session::Session& session, gui::MessageSeam& messages, QWidget* parent)
+    : gui::Dialog(messages, QStringLiteral("Ausgeblendete Einheiten wieder einblenden"), parent), m_session(session)
+{
+    setObjectName(QStringLiteral("hiddenUnitsDialog"));
+    setFixedSize(340, 352);
+    gui::placedLabel(this, "areaLabel", QStringLiteral("Gebiet:"), {10, 12});
+    m_areaName = gui::placedLabel(this, "areaName", {}, {60, 12});
+    gui::setTextColour(m_areaName, Qt::blue);
+    m_heading = gui::placedLabel(this, "hiddenUnitsHeading", {}, {10, 38});
+    m_list = gui::placed(new QListWidget(this), "hiddenUnitsList", {10, 56, 320, 210});
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_heading->setBuddy(m_list);
+
+    m_showMarkedButton = gui::placed(new QPushButton(QStringLiteral("&Markierte Einheit einblenden"), this),
+                                     "showMarkedButton", {10, 276, 185, 27});
+    m_showAllButton = gui::placed(new QPushButton(QStringLiteral("&Alle Einheiten einblenden"), this),
+                                  "showAllButton", {10, 312, 185, 27});
+    m_closeButton = gui::placed(new QPushButton(QStringLiteral("&Beenden"), this), "closeButton", {230, 312, 100, 27});
+    m_closeButton->setDefault(true);
+    connect(m_showMarkedButton, &QPushButton::clicked, this, &HiddenUnitsDialog::showMarked);
+    connect(m_showAllButton, &QPushButton::clicked, this, &HiddenUnitsDialog::showAll);
+    connect(m_closeButton, &QPushButton::clicked, this, &HiddenUnitsDialog::finish);
+}
+
+session::Outcome HiddenUnitsDialog::takeOutcome()
+{
+    return std::exchange(m_outcome, {});
+}
+
+void HiddenUnitsDialog::fillOnShow()
+{
+    m_areaName->setText(gui::toQt(m_session.selectedAreaName()));
+    m_areaName->adjustSize();
+    m_heading->setText(QStringLiteral("Ausgeblendete Einheiten:"));
+    gui::setTextColour(m_heading, Qt::black);
+    m_heading->adjustSize();
+    m_showMarkedButton->setEnabled(true);
+    m_showAllButton->setEnabled(true);
+
+    m_list->clear();
+    session::HiddenUnits hidden = session::readHiddenUnits(m_session);
+    for (const session::HiddenUnit& unit : hidden.units) {
+        auto* item = new QListWidgetItem(gui::toQt(unit.line), m_list);
+        item->setData(kRecordRole, unit.RecordNumber);
+    }
+    m_list->setFocus();
+    markFirstLine();
+    if (m_list->count() == 0 && !hidden.error) {
+        m_heading->setText(QStringLiteral("Es sind keine Einheiten ausgeblendet!"));
+        gui::setTextColour(m_heading, Qt::red);
+        m_heading->adjustSize();
+        m_showMarkedButton->setEnabled(false);
+        m_showAllButton->setEnabled(false);
+    }
+    // The message opens over the dialog once it stands on the screen.
+    if (hidden.error)
+        QTimer::singleShot(0, this, [this, message = *hidden.error] { showMessages({&message, 1}); });
+}
+
+void HiddenUnitsDialog::releaseOnHide()
+{
+    m_list->clear();
+}
+
+void HiddenUnitsDialog::markFirstLine()
+{
+    m_list->clearSelection();
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+}
+
+// The marked lines leave the list whether or not their records could be changed.
+void HiddenUnitsDialog::showMarked()
+{
+    QList<QListWidgetItem*> marked;
+    for (int row = 0; row < m_list->count(); ++row)
+        if (m_list->item(row)->isSelected())
+            marked.push_back(m_list->item(row));
+    const std::vector<std::int32_t> records = recordsOf(marked);
+    const session::Outcome outcome = session::showUnits(m_session, records);
+    qDeleteAll(marked);
+    m_list->setFocus();
+    markFirstLine();
+    showMessages(outcome.messages);
+}
+
+void HiddenUnitsDialog::showAll()
+{
+    QList<QListWidgetItem*> all;
+    for (int row = 0; row < m_list->count(); ++row)
+        all.push_back(m_list->item(row));
+    showMessages(session::showUnits(m_session, recordsOf(all)).messages);
+    m_outcome.append(session::refreshAfterShowing(m_session));
+    accept();
+}
+
+// The main window is refreshed when the dialog opened with hidden units: some may have been shown.
+void HiddenUnitsDialog::finish()
+{
+    if (m_showMarkedButton->isEnabled())
+        m_outcome.append(session::refreshAfterShowing(m_session));
+    accept();
+}
+
+void HiddenUnitsDialog::reject()
+{
+    finish();
+}
+
+} // namespace visibility
