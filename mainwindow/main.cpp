@@ -8,6 +8,7 @@
 #include "gui/workingdirectory.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startup.h"
+#include "session/session.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -23,7 +24,8 @@ int main(int argc, char** argv)
     data::cleanUpLeftOvers(dir);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const gui::CountryImages images(screen ? screen->devicePixelRatio() : 1.0);
-    mainwindow::TMyWindow window(dir, messages, images);
+    session::Session session(dir);
+    mainwindow::MainWindow window(session, messages, images);
     probe.watch(&window);
     window.show();
     return QApplication::exec();

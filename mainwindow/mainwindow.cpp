@@ -74,9 +74,10 @@ MainWindow::MainWindow(session::Session& session, gui::MessageSeam& messages, co
     createControls();
     createMenus();
     m_reference = std::make_unique<reference::ReferenceDialogs>(m_session.dir(), m_messages, this);
-    m_unitCommands = std::make_unique<UnitCommands>(*this, m_actions);
-    m_areaCommands = std::make_unique<AreaCommands>(*this, m_actions);
-    m_visibilityCommands = std::make_unique<VisibilityCommands>(*this, m_actions);
+    CommandHost& host = *this;
+    m_unitCommands = std::make_unique<UnitCommands>(host, m_actions);
+    m_areaCommands = std::make_unique<AreaCommands>(host, m_actions);
+    m_visibilityCommands = std::make_unique<VisibilityCommands>(host, m_actions);
     createConnections();
     connectCommands();
     // The window is exactly as large as the menu bar and the fixed client area.

@@ -12,6 +12,7 @@
 #include "mainwindow/areacommands.h"
 #include "mainwindow/helpfile.h"
 #include "mainwindow/helpwindow.h"
+#include "mainwindow/unitlistmodel.h"
 #include "mainwindow/unitcommands.h"
 #include "mainwindow/visibilitycommands.h"
 #include "reference/referencedialogs.h"

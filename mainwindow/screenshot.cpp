@@ -10,6 +10,7 @@
 #include "gui/text.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startup.h"
+#include "session/session.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -67,20 +68,21 @@ int main(int argc, char** argv)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const gui::CountryImages images(screen ? screen->devicePixelRatio() : 1.0);
     PrintedMessages messages;
-    mainwindow::TMyWindow window(argv[1], messages, images);
+    session::Session session(argv[1]);
+    mainwindow::MainWindow window(session, messages, images);
     window.show();
     wait(200);
 
-    auto* areaBox = window.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* areaBox = window.findChild<QComboBox*>(QStringLiteral("areaBox"));
     const int area = areaBox->findText(areaName);
     if (area < 0) {
         std::cerr << "no area " << areaName.toStdString() << "\n";
         return 1;
     }
     areaBox->setCurrentIndex(area);
-    window.ComboBox1Change();
+    window.selectArea(area);
 
-    auto* list = window.findChild<QListView*>(QStringLiteral("ListBoxEinheit"));
+    auto* list = window.findChild<QListView*>(QStringLiteral("unitList"));
     const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, unitName, 1,
                                                        Qt::MatchStartsWith);
     if (!found.isEmpty()) {
@@ -89,9 +91,9 @@ int main(int argc, char** argv)
     } else {
         std::cerr << "no unit " << unitName.toStdString() << ", the first is used\n";
     }
-    window.findChild<QLineEdit*>(QStringLiteral("Edit_Eingabe"))->setText(input);
+    window.findChild<QLineEdit*>(QStringLiteral("valueInput"))->setText(input);
     list->setFocus();
-    window.RechentasteClick();
+    window.calculate();
     // The header flashes for three seconds and then stays.
     wait(3300);
 

@@ -37,14 +37,14 @@ MiscDataDialog::MiscDataDialog(std::filesystem::path workDir, gui::MessageSeam& 
         m_headings[i] = new QLabel(this);
         m_headings[i]->setObjectName(QStringLiteral("columnHeading%1").arg(i + 1));
     }
-    m_lines = makeTableList(m_rows);
-    m_lines->setUniformItemSizes(true);
+    m_tableList = makeTableList(m_rows);
+    m_tableList->setUniformItemSizes(true);
     m_closeButton = makeCloseButton(QStringLiteral("Schließen"));
 }
 
 double MiscDataDialog::pixelScale() const
 {
-    return dialogUnit(m_lines->font()) / kDesignDialogUnit;
+    return dialogUnit(m_tableList->font()) / kDesignDialogUnit;
 }
 
 int MiscDataDialog::scaled(int pixels) const
@@ -85,8 +85,8 @@ void MiscDataDialog::setWidths(int extraWidth)
     const int bevelTop = kMargin + comboHeight + 8;
     const int listTop = bevelTop + 8 + headingHeight + 4;
     // Whole rows only, as a list box of integral height shows them.
-    const int frame = 2 * m_lines->frameWidth();
-    const int rowHeight = m_rows->rowHeight(m_lines->font());
+    const int frame = 2 * m_tableList->frameWidth();
+    const int rowHeight = m_rows->rowHeight(m_tableList->font());
     const int listHeight = (kListHeight - frame) / rowHeight * rowHeight + frame;
     const int bevelHeight = listTop - bevelTop + listHeight + 8;
     const int buttonTop = bevelTop + bevelHeight + 10;
@@ -98,14 +98,14 @@ void MiscDataDialog::setWidths(int extraWidth)
     const int left = scaled(kMargin);
     m_tableBox->setGeometry(left, kMargin, scaled(kBevelWidth), comboHeight);
     m_frame->setGeometry(left, bevelTop, bevelWidth, bevelHeight);
-    m_lines->setGeometry(left + (bevelWidth - listWidth) / 2, listTop, listWidth, listHeight);
+    m_tableList->setGeometry(left + (bevelWidth - listWidth) / 2, listTop, listWidth, listHeight);
     m_closeButton->setGeometry(left + bevelWidth - button.width(), buttonTop, button.width(), button.height());
     setFixedSize(dialogWidth, buttonTop + button.height() + 12);
 }
 
 void MiscDataDialog::showTable()
 {
-    m_lines->clear();
+    m_tableList->clear();
     setWidths(0);
     const MiscTable* table = findMiscTable(m_tableBox->currentText());
     if (table) {
@@ -114,7 +114,7 @@ void MiscDataDialog::showTable()
     }
     // Each heading one step right of the one before, the first over the list's left edge: over
     // the start of its text, so that headings and columns line up.
-    const int textLeft = m_lines->x() + m_lines->frameWidth() + TabStopDelegate::kTextMargin;
+    const int textLeft = m_tableList->x() + m_tableList->frameWidth() + TabStopDelegate::kTextMargin;
     for (std::size_t i = 0; i < m_headings.size(); ++i) {
         QLabel* heading = m_headings[i];
         const bool used = table && static_cast<qsizetype>(i) < table->headings.size();
@@ -126,7 +126,7 @@ void MiscDataDialog::showTable()
     }
     if (!table)
         return;
-    m_lines->addItems(miscTableRows(m_lines, *table));
+    m_tableList->addItems(miscTableRows(m_lines, *table));
     // A missing file has been named already; a file that ends inside the table is named now,
     // with the rows it has in the list.
     if (m_fileRead && cutsShort(m_lines.size(), *table))

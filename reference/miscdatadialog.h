@@ -46,7 +46,7 @@ private:
     QComboBox* m_tableBox = nullptr;
     QFrame* m_frame = nullptr;
     std::array<QLabel*, 6> m_headings{};
-    QListWidget* m_lines = nullptr;
+    QListWidget* m_tableList = nullptr;
     TabStopDelegate* m_rows = nullptr;
     QPushButton* m_closeButton = nullptr;
     double m_designPointSize = 0;
