@@ -118,8 +118,8 @@ std::optional<KeptFile> keep(const std::filesystem::path& dir, std::string_view 
     }
     if (!holds(data::splitLines(kept.bytes))) {
         outcome.add(MessageKind::Error, "Die Datei " + kept.name +
-                                            " ist nicht mehr so, wie sie gelesen wurde! Bitte w\xE4hlen Sie ein "
-                                            "Gebiet neu oder starten Sie das Programm neu." +
+                                            " ist nicht mehr so, wie sie beim Start gelesen wurde! Bitte starten "
+                                            "Sie das Programm neu." +
                                             std::string(consequence));
         return std::nullopt;
     }

@@ -8,6 +8,8 @@
 //                            goal: <= 3 x CurrencyPlainCopy
 //   CreateArea / DeleteArea  a new area written (data file, texts, list) or deleted, with the main
 //                            window refreshed and painted   goal: <= 20 ms each
+//   AreaFilesSyncedCopies    the floor of both: copying the three files an area change writes and
+//                            making each durable (fsync of the copy and of the directory)
 //
 // The window runs on the offscreen platform unless another is given.
 
@@ -76,6 +78,13 @@ fs::path currencyFile(const DataSetCopy& set)
     return data::pathInDir(set.dir, s.AreaTable()[static_cast<std::size_t>(areaIndex(s, data::kAreaCurrencies))].DataFile);
 }
 
+void syncPath(const fs::path& path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags);
+    ::fsync(fd);
+    ::close(fd);
+}
+
 void BM_CurrencyPlainCopy(benchmark::State& state)
 {
     DataSetCopy set;
@@ -93,12 +102,24 @@ void BM_CurrencyPlainCopySynced(benchmark::State& state)
     const fs::path to = set.dir / "COPY.DAT";
     for (auto _ : state) {
         fs::copy_file(from, to, fs::copy_options::overwrite_existing);
-        const int fd = ::open(to.c_str(), O_RDONLY);
-        ::fsync(fd);
-        ::close(fd);
+        syncPath(to, O_RDONLY);
     }
 }
 BENCHMARK(BM_CurrencyPlainCopySynced)->Unit(benchmark::kMillisecond);
+
+void BM_AreaFilesSyncedCopies(benchmark::State& state)
+{
+    DataSetCopy set;
+    const fs::path files[] = {currencyFile(set), set.dir / "Gebiet.nfo", set.dir / "Gruppen.nfo"};
+    for (auto _ : state)
+        for (const fs::path& from : files) {
+            const fs::path to = set.dir / ("COPY-" + from.filename().string());
+            fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+            syncPath(to, O_RDONLY);
+            syncPath(set.dir, O_RDONLY | O_DIRECTORY);
+        }
+}
+BENCHMARK(BM_AreaFilesSyncedCopies)->Unit(benchmark::kMillisecond);
 
 void BM_CurrencySave(benchmark::State& state)
 {

@@ -292,6 +292,24 @@ TEST_F(AreaTest, AWriteProtectedFileStopsTheChangeAndIsNamed)
     EXPECT_FALSE(dir.exists("NEU.DAT"));
 }
 
+TEST_F(AreaTest, AListTheSessionDoesNotHoldIsNeverOverwritten)
+{
+    // Read at the start, then changed by someone else; or not readable at the start at all.
+    dir.write("Gruppen.nfo", kList + "Neu\tNEU.DAT\tm\r\n");
+    for (int round = 0; round < 2; ++round) {
+        const Outcome o = session::createArea(s, newArea("Druck", "DRUCK"));
+        ASSERT_EQ(o.messages.size(), 1u);
+        EXPECT_EQ(o.messages[0].text, W("Die Datei ") + (round == 0 ? "Gruppen.nfo" : "Gebiet.nfo") +
+                                          W(" ist nicht mehr so, wie sie beim Start gelesen wurde! Bitte starten Sie "
+                                            "das Programm neu. Das Gebiet wurde nicht eingefügt."));
+        EXPECT_EQ(dir.read("Gruppen.nfo"), kList + "Neu\tNEU.DAT\tm\r\n");
+        EXPECT_FALSE(dir.exists("DRUCK.DAT"));
+        std::filesystem::remove(dir / "Gebiet.nfo"); // the session then starts without areas
+        s.loadAreas();
+        dir.write("Gebiet.nfo", kTexts);
+    }
+}
+
 // Whichever file step fails, the operation reports it and every file is as before; a crash leaves
 // every file whole (old or new).
 TEST(AreaFaults, EveryFailedStepLeavesTheThreeKindsOfFilesAsTheyWere)
