@@ -80,7 +80,7 @@ TEST_F(CurrencyDialogTest, TheGridShowsEveryCurrencyAndSavesWhatWasTyped)
         EXPECT_EQ(g->rowHeight(0), 20);
         EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("USA"));
         EXPECT_EQ(g->item(2, 1)->text(), QStringLiteral("1 Mark ="));
-        EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("        0,900000000000"));
+        EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("0,900000000000"));
 
         typeInto(g, 0, 0, QStringLiteral("Kanada")); // "Land" and "Währung" cannot be edited
         EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("USA"));
