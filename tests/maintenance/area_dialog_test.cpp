@@ -31,6 +31,10 @@ protected:
     // The user types a new area's name, leaves the entry with Tab and types the base unit.
     void typeNewArea(QDialog* d, const QString& name, const QString& baseUnit)
     {
+        // Leaving an entry is a focus change, which needs the dialog to be the active window; on
+        // a busy machine the main window's own activation may still come after the dialog's.
+        QApplication::setActiveWindow(d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
         auto* nameEdit = child<QLineEdit>(d, "nameEdit");
         QTest::mouseClick(nameEdit, Qt::LeftButton);
         nameEdit->setFocus();
