@@ -11,8 +11,7 @@ UnitListModel::UnitListModel(session::Session& session, QObject* parent)
     : QAbstractListModel(parent), m_session(session)
 {
     m_session.addObserver(this);
-    for (int r = 0; r < m_session.unitCount(); ++r)
-        m_rows.push_back(rowOf(r));
+    m_rows.resize(static_cast<std::size_t>(m_session.unitCount()));
 }
 
 UnitListModel::~UnitListModel()
@@ -29,7 +28,7 @@ QVariant UnitListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return {};
-    const Row& row = m_rows[static_cast<std::size_t>(index.row())];
+    const Row& row = rowAt(index.row());
     switch (role) {
     case Qt::DisplayRole: return row.name;
     case CountryRole: return row.country;
@@ -38,47 +37,67 @@ QVariant UnitListModel::data(const QModelIndex& index, int role) const
     }
 }
 
-UnitListModel::Row UnitListModel::rowOf(int row) const
+const UnitListModel::Row& UnitListModel::rowAt(int row) const
 {
-    const data::TAusgabetextobject* entry = m_session.entry(row);
-    return {gui::toQt(entry->record.Name()), entry->record.Country(), gui::toQt(m_session.shownResult(row))};
+    static const Row gone;
+    Row& r = m_rows[static_cast<std::size_t>(row)];
+    if (!r.current) {
+        const int source = sessionRow(row);
+        const data::TAusgabetextobject* entry = m_session.entry(source);
+        if (!entry)
+            return gone;
+        r = {gui::toQt(entry->record.Name()), entry->record.Country(), gui::toQt(m_session.shownResult(source)), true};
+    }
+    return r;
+}
+
+int UnitListModel::sessionRow(int row) const
+{
+    if (m_shift.count == 0 || row < m_shift.first)
+        return row;
+    if (m_shift.count < 0 && row < m_shift.first - m_shift.count)
+        return -1;
+    return row + m_shift.count;
+}
+
+void UnitListModel::markChanged(int first, int count)
+{
+    for (int r = first; r < first + count; ++r)
+        m_rows[static_cast<std::size_t>(r)].current = false;
 }
 
 void UnitListModel::unitsReset()
 {
     const QScopedValueRollback announcing(m_announcing, true);
     beginResetModel();
-    m_rows.clear();
-    m_rows.reserve(static_cast<std::size_t>(m_session.unitCount()));
-    for (int r = 0; r < m_session.unitCount(); ++r)
-        m_rows.push_back(rowOf(r));
+    m_rows.assign(static_cast<std::size_t>(m_session.unitCount()), Row{});
     endResetModel();
 }
 
 void UnitListModel::unitsInserted(int first, int count)
 {
     const QScopedValueRollback announcing(m_announcing, true);
+    const QScopedValueRollback shift(m_shift, Shift{first, count});
     beginInsertRows({}, first, first + count - 1);
-    std::vector<Row> added;
-    for (int r = first; r < first + count; ++r)
-        added.push_back(rowOf(r));
-    m_rows.insert(m_rows.begin() + first, added.begin(), added.end());
+    m_rows.insert(m_rows.begin() + first, static_cast<std::size_t>(count), Row{});
+    m_shift = {};
     endInsertRows();
 }
 
 void UnitListModel::unitsRemoved(int first, int count)
 {
     const QScopedValueRollback announcing(m_announcing, true);
+    const QScopedValueRollback shift(m_shift, Shift{first, -count});
     beginRemoveRows({}, first, first + count - 1);
     m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + count);
+    m_shift = {};
     endRemoveRows();
 }
 
 void UnitListModel::unitsChanged(int first, int count)
 {
     const QScopedValueRollback announcing(m_announcing, true);
-    for (int r = first; r < first + count; ++r)
-        m_rows[static_cast<std::size_t>(r)] = rowOf(r);
+    markChanged(first, count);
     emit dataChanged(index(first), index(first + count - 1));
 }
 

@@ -4,7 +4,8 @@
 // session and announces every change as the view needs it: inserted and removed rows as such,
 // changed rows through dataChanged, a reset only when the whole list was replaced, so that the
 // view keeps its selection and scroll position through a calculation or a change of notation.
-// It keeps the texts of its rows, converted once when they change, not for every row drawn.
+// It keeps the texts of its rows, converted when a row is first read after a change (so that
+// a calculation converts only the rows on the screen) and not for every row drawn.
 
 #include "session/unitlistobserver.h"
 
@@ -43,8 +44,14 @@ private:
         QString name;
         int country = 0;
         QString result;
+        bool current = false; // false: to be read from the session when asked for
     };
-    Row rowOf(int row) const;
+    // Row `row`, read from the session if it changed since it was last read.
+    const Row& rowAt(int row) const;
+    // The session's row that model row `row` stands for: while rows are being inserted or
+    // removed the session is a step ahead of the model; -1 for a row the session removed.
+    int sessionRow(int row) const;
+    void markChanged(int first, int count);
 
     void unitsReset() override;
     void unitsInserted(int first, int count) override;
@@ -52,7 +59,12 @@ private:
     void unitsChanged(int first, int count) override;
 
     session::Session& m_session;
-    std::vector<Row> m_rows;
+    mutable std::vector<Row> m_rows;
+    // The insertion (count > 0) or removal (count < 0) at `first` being announced.
+    struct Shift {
+        int first = 0;
+        int count = 0;
+    } m_shift;
     bool m_announcing = false;
 };
 

@@ -138,6 +138,28 @@ TEST_F(UnitListModelTest, EveryOperationReachesTheViewAsItsOwnAnnouncement)
     }
 }
 
+std::vector<Row> modelRows(const QAbstractItemModel& model)
+{
+    std::vector<Row> rows;
+    for (int r = 0; r < model.rowCount(); ++r)
+        rows.push_back(rowAt(model, r));
+    return rows;
+}
+
+// Rows are read when first asked for after a change; rows inserted or removed in between are
+// still read from the entry they stand for.
+TEST_F(UnitListModelTest, RowsReadLateShowTheirOwnEntry)
+{
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    s.calculate("2", 1);
+    s.setScientificDisplay(false);
+    s.removeEntry(3);
+    s.insertEntry(0, *s.entry(4));
+    s.removeEntry(s.unitCount() - 1);
+    s.insertEntry(s.unitCount(), *s.entry(0));
+    EXPECT_EQ(modelRows(model), sessionRows(s));
+}
+
 // A calculation announces changed rows, not a new list: the view keeps its current row, its
 // selection and what it shows at the top.
 TEST_F(UnitListModelTest, ACalculationKeepsSelectionAndScrollPosition)
