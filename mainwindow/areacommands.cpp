@@ -1,6 +1,9 @@
 #include "mainwindow/areacommands.h"
 
 #include "data/areas.h"
+#include "maintenance/currencytabledialog.h"
+#include "maintenance/deleteareadialog.h"
+#include "maintenance/newareadialog.h"
 #include "mainwindow/actions.h"
 #include "mainwindow/commandhost.h"
 #include "session/session.h"
@@ -13,25 +16,46 @@ AreaCommands::AreaCommands(CommandHost& host, const Actions& actions) : m_host(h
 
 void AreaCommands::editCurrencyTable()
 {
-    // Comes with the currency table editor.
+    if (m_host.session().unitCount() > 0) {
+        if (!m_currencyTable)
+            m_currencyTable =
+                new maintenance::CurrencyTableDialog(m_host.session(), m_host.messages(), m_host.dialogParent());
+        m_currencyTable->setSelectedRow(m_host.selectedRow());
+        if (m_currencyTable->exec() == QDialog::Accepted)
+            m_host.showOutcome(m_currencyTable->outcome());
+    }
+    m_host.RecalculateIfAuto();
 }
 
 void AreaCommands::newArea()
 {
-    // Comes with the new-area dialog.
+    if (!m_newArea)
+        m_newArea = new maintenance::NewAreaDialog(m_host.session(), m_host.messages(), m_host.dialogParent());
+    if (m_newArea->exec() != QDialog::Accepted)
+        return;
+    m_host.showOutcome(m_newArea->outcome());
+    m_host.RecalculateIfAuto();
 }
 
 void AreaCommands::deleteArea()
 {
-    // Comes with the delete-area dialog.
+    if (!m_deleteArea)
+        m_deleteArea = new maintenance::DeleteAreaDialog(m_host.session(), m_host.messages(), m_host.dialogParent());
+    m_deleteArea->exec();
+    const session::Outcome& outcome = m_deleteArea->outcome();
+    if (outcome.areaList || !outcome.messages.empty()) {
+        m_host.showOutcome(outcome);
+        if (outcome.areaList)
+            m_host.RecalculateIfAuto();
+    }
 }
 
 void AreaCommands::updateStates()
 {
     if (m_host.session().selectedAreaName() == data::kAreaCurrencies)
-        m_actions.changeFactor->setEnabled(false);
-    m_actions.newArea->setEnabled(false);
-    m_actions.deleteArea->setEnabled(false);
+        m_actions.changeFactor->setEnabled(true);
+    m_actions.newArea->setEnabled(true);
+    m_actions.deleteArea->setEnabled(m_host.session().AreaCount() > 0);
 }
 
 } // namespace mainwindow

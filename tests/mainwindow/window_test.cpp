@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandLaterOnesDisabled)
         "&Bearbeiten: &Kopieren Rechenergebnis|*&Einfügen in Werteingabefeld",
         "&Einheit: *Einheit &ausblenden|*Einheit &einblenden...|*Au&sgeblendete Einheiten löschen|-|"
         "*Ei&gene Einheit einfügen...|-|*&Umrechnungsfaktor ändern...|*Einheiten s&uchen",
-        "&Gebiet: Neues Gebiet &einfügen...|Vorhandenes Gebiet &löschen...",
+        "&Gebiet: *Neues Gebiet &einfügen...|*Vorhandenes Gebiet &löschen...",
         "Ei&nstellungen: *&Fließkommaanzeige|&Wissenscha. Zahlenanzeige|-|Einheitensortierung nach &Alphabet|"
         "*Einheitensortierung nach &Land|-|*Lä&nder aus-/einblenden...|-|*&Automatisches Rechnen",
         "&Informationen: *&Vorsatzzeichen|*&Chemische Elemente|*&Physikalische Konstanten|*&Stoffdaten|"

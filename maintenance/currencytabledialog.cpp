@@ -1,0 +1,183 @@
+#include "maintenance/currencytabledialog.h"
+
+#include "gui/formlayout.h"
+#include "gui/messageseam.h"
+#include "gui/text.h"
+#include "session/session.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace maintenance {
+namespace {
+
+constexpr int kColumns = 5;
+constexpr int kColumnWidth = 112;
+constexpr int kRowHeight = 20;
+enum Column { Country, Currency, Rate, Date, Value };
+
+QTableWidgetItem* cell(const std::string& text, bool editable)
+{
+    auto* item = new QTableWidgetItem(gui::toQt(text));
+    if (!editable)
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+} // namespace
+
+CurrencyTableDialog::CurrencyTableDialog(session::Session& session, gui::MessageSeam& messages, QWidget* parent)
+    : gui::Dialog(messages, QStringLiteral("Umrechnungsfaktoren ändern - Währungen"), parent), m_session(session)
+{
+    setObjectName(QStringLiteral("CurrencyTableDialog"));
+    setFixedSize(600, 410);
+
+    m_grid = gui::placed(new QTableWidget(0, kColumns, this), "currencyGrid", {8, 8, 584, 281});
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("Land"), QStringLiteral("Währung"), QStringLiteral("Euro"),
+                                       QStringLiteral("Stand"), QStringLiteral("Wert bzw.ca-Wert")});
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+    m_grid->horizontalHeader()->setFixedHeight(kRowHeight);
+    m_grid->horizontalHeader()->setSectionsClickable(false);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->setTabKeyNavigation(true);
+    m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                            QAbstractItemView::EditKeyPressed);
+    m_grid->setWordWrap(false);
+
+    auto* fixedNote = gui::placedLabel(this, "fixedRatesLabel",
+                                       QStringLiteral("Achtung: Festkurse können nicht geändert werden!"), {8, 298});
+    gui::setTextColour(fixedNote, Qt::red);
+    auto* note = gui::placed(
+        new QLabel(QStringLiteral("Die Angaben in der Spalte \"Stand\" und \"Wert bzw. ca-Wert\" dienen nicht zur "
+                                  "Berechnung und werden nur zur Information im Info-Feld angezeigt (max. 32 bzw. 21 "
+                                  "Buchstaben)."),
+                   this),
+        "noteLabel", {8, 318, 370, 56});
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_sortByCountryButton =
+        gui::placed(new QPushButton(QStringLiteral("Nach &Land sortieren"), this), "sortByCountryButton", {392, 298, 200, 25});
+    m_sortByUnitButton =
+        gui::placed(new QPushButton(QStringLiteral("Nach &Einheit sortieren"), this), "sortByUnitButton", {392, 328, 200, 25});
+    m_saveButton = gui::placed(new QPushButton(QStringLiteral("Daten &speichern"), this), "saveButton", {324, 376, 130, 25});
+    m_saveButton->setDefault(true);
+    auto* cancel = gui::placed(new QPushButton(QStringLiteral("&Abbrechen"), this), "cancelButton", {462, 376, 130, 25});
+    for (QPushButton* b : {m_sortByCountryButton, m_sortByUnitButton, m_saveButton, cancel})
+        b->setAutoDefault(false);
+    m_saveButton->setDefault(true);
+
+    connect(m_sortByCountryButton, &QPushButton::clicked, this, [this] { sortByCountry(true); });
+    connect(m_sortByUnitButton, &QPushButton::clicked, this, [this] { sortByCountry(false); });
+    connect(m_saveButton, &QPushButton::clicked, this, &CurrencyTableDialog::save);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CurrencyTableDialog::fillOnShow()
+{
+    m_outcome = {};
+    session::Outcome loaded;
+    m_table = session::loadCurrencyTable(m_session, loaded);
+    fillGrid();
+    m_sortByCountryButton->setEnabled(true);
+    m_sortByUnitButton->setEnabled(false);
+    m_grid->setFocus();
+    if (!loaded.messages.empty()) // over the dialog, once it stands on the screen
+        QTimer::singleShot(0, this, [this, messages = std::move(loaded.messages)] { showMessages(messages); });
+}
+
+void CurrencyTableDialog::releaseOnHide()
+{
+    m_table = {};
+}
+
+// Enter in the table ends the cell's editing; it does not save the table.
+void CurrencyTableDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = focusWidget();
+    if (enter && focus && (focus == m_grid || m_grid->isAncestorOf(focus))) {
+        event->accept();
+        return;
+    }
+    gui::Dialog::keyPressEvent(event);
+}
+
+void CurrencyTableDialog::fillGrid()
+{
+    m_grid->clearContents();
+    m_grid->setRowCount(static_cast<int>(m_table.entries.size()));
+    int row = 0;
+    for (const auto& entry : m_table.entries) {
+        const session::CurrencyCells cells = session::currencyCells(entry);
+        m_grid->setItem(row, Country, cell(session::currencyCountryText(entry), false));
+        m_grid->setItem(row, Currency, cell(session::currencyNameText(entry), false));
+        // Right-aligned instead of the blanks before the number, which a proportional font
+        // would not align and which would push the digits out of the column.
+        QTableWidgetItem* rate = cell(cells.rate, true);
+        rate->setText(rate->text().trimmed());
+        rate->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_grid->setItem(row, Rate, rate);
+        m_grid->setItem(row, Date, cell(cells.date, true));
+        m_grid->setItem(row, Value, cell(cells.value, true));
+        ++row;
+    }
+}
+
+// Both orders rebuild the grid from the table: what was typed since the dialog opened goes.
+void CurrencyTableDialog::sortByCountry(bool byCountry)
+{
+    session::sortCurrencyTable(m_table, byCountry);
+    fillGrid();
+    m_sortByCountryButton->setEnabled(!byCountry);
+    m_sortByUnitButton->setEnabled(byCountry);
+}
+
+std::vector<session::CurrencyCells> CurrencyTableDialog::editedCells() const
+{
+    std::vector<session::CurrencyCells> rows;
+    rows.reserve(static_cast<std::size_t>(m_grid->rowCount()));
+    const auto text = [this](int row, int column) {
+        const QTableWidgetItem* item = m_grid->item(row, column);
+        return item ? gui::fromQt(item->text()) : std::string();
+    };
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        rows.push_back({text(row, Rate), text(row, Date), text(row, Value)});
+    return rows;
+}
+
+void CurrencyTableDialog::save()
+{
+    // A cell still being edited counts with what it shows.
+    const QModelIndex at = m_grid->currentIndex();
+    m_grid->setCurrentIndex({}); // leaving the cell commits what an open editor holds
+    m_grid->setCurrentIndex(at);
+    const std::vector<session::CurrencyCells> rows = editedCells();
+    const int invalid = session::firstInvalidRate(rows);
+    if (invalid >= 0) {
+        messages().error(this, gui::toQt(session::invalidRateMessage()));
+        m_grid->setCurrentCell(invalid, Rate);
+        m_grid->setFocus();
+        return;
+    }
+    session::Outcome outcome = session::saveCurrencyTable(m_session, m_table, rows, m_selectedRow);
+    if (!m_table.complete) { // refused: the dialog stays, so that the user sees what is shown
+        showMessages(outcome.messages);
+        return;
+    }
+    // Saved, or the write failed and the file stayed as it was: the window shows which.
+    m_outcome = std::move(outcome);
+    accept();
+}
+
+} // namespace maintenance

@@ -1,0 +1,398 @@
+#include "session/areamaintenance.h"
+
+#include "data/cp1252.h"
+#include "data/datafile.h"
+#include "data/fileio.h"
+#include "data/messages.h"
+#include "data/nameorder.h"
+#include "data/textfile.h"
+#include "session/session.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <system_error>
+
+namespace session {
+namespace {
+
+constexpr std::string_view kDataFileExtension = ".DAT";
+constexpr std::string_view kNoInformation = "Keine Angaben vorhanden.";
+constexpr std::string_view kMissingEntry = "Fehlende Angabe im Editierfeld!";
+constexpr std::string_view kFileNameTaken = "Der Dateiname ist schon vorhanden, bitte \xE4ndern!";
+constexpr std::string_view kAreaNameTaken = "Der Name des Gebietes ist schon vorhanden, bitte \xE4ndern!";
+constexpr std::string_view kNotCreated = " Das Gebiet wurde nicht eingef\xFCgt.";
+constexpr std::string_view kNotDeleted = " Das Gebiet wurde nicht gel\xF6scht.";
+
+bool hasAny(std::string_view text, std::string_view chars)
+{
+    return text.find_first_of(chars) != std::string_view::npos;
+}
+
+bool sameFileName(std::string_view a, std::string_view b)
+{
+    return data::upperCase(a) == data::upperCase(b);
+}
+
+// What is wrong with a typed file name (without ".DAT"), or nothing.
+std::optional<std::string> fileNameProblem(std::string_view name)
+{
+    if (name.empty())
+        return std::string(kMissingEntry);
+    if (hasAny(name, "/\\:"))
+        return "Der Dateiname darf kein \"/\", kein \"\\\" und keinen \":\" enthalten, bitte \xE4ndern!";
+    if (name.find("..") != std::string_view::npos)
+        return "Der Dateiname darf kein \"..\" enthalten, bitte \xE4ndern!";
+    if (name.front() == '.')
+        return "Der Dateiname darf nicht mit einem Punkt beginnen, bitte \xE4ndern!";
+    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }))
+        return "Der Dateiname darf keine Steuerzeichen enthalten, bitte \xE4ndern!";
+    const std::string file = std::string(name) + std::string(kDataFileExtension);
+    if (sameFileName(file, data::kTempDataFile))
+        return "Der Dateiname TEMP ist f\xFCr die Zwischendatei des Programms reserviert, bitte \xE4ndern!";
+    if (!data::isDataFileName(file))
+        return "Der Dateiname ist nicht zul\xE4ssig, bitte \xE4ndern!";
+    return std::nullopt;
+}
+
+// A file of the working directory whose name differs from `file` only in letter case, or nothing.
+std::optional<std::string> sameNameOtherCase(const std::filesystem::path& dir, std::string_view file)
+{
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = data::utf8ToCp1252(it->path().filename().string());
+        if (sameFileName(name, file))
+            return name;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> fileNameTaken(const Session& session, std::string_view file)
+{
+    if (data::fileio::exists(data::pathInDir(session.dir(), file)))
+        return std::string(kFileNameTaken);
+    if (const auto other = sameNameOtherCase(session.dir(), file))
+        return "Die Datei " + *other +
+               " ist schon vorhanden; Dateinamen d\xFCrfen sich nicht nur in Gro\xDF- und Kleinschreibung "
+               "unterscheiden, bitte \xE4ndern!";
+    for (const auto& area : session.AreaTable())
+        if (sameFileName(area.DataFile, file))
+            return std::string(kFileNameTaken);
+    return std::nullopt;
+}
+
+// ----- the files and their undo ----------------------------------------------------------------
+
+std::string fileMessage(const data::FileError& error, std::string_view failed, std::string_view consequence)
+{
+    const std::string what =
+        error.kind == data::FileErrorKind::ReadOnly ? std::string(" ist schreibgesch\xFCtzt!") : std::string(failed);
+    return "Die Datei " + error.file + what + std::string(consequence);
+}
+
+// A text file as it was before the operation, to put back when a later step fails.
+struct KeptFile {
+    std::string name;
+    bool existed = false;
+    std::string bytes;
+};
+
+// Reads `name` as it is before the operation. It must hold what the session holds (`holds`): a file
+// the session could not read, or one changed since, is never overwritten from the session.
+std::optional<KeptFile> keep(const std::filesystem::path& dir, std::string_view name,
+                             const std::function<bool(const std::vector<std::string>& lines)>& holds,
+                             std::string_view consequence, Outcome& outcome)
+{
+    KeptFile kept{std::string(name), false, {}};
+    const auto presence = data::fileio::lookUp(data::pathInDir(dir, name));
+    if (presence != data::fileio::Presence::Absent) {
+        auto read = data::readWholeFile(dir, name);
+        if (!read) {
+            outcome.add(MessageKind::Error, "Die Datei " + kept.name + " konnte nicht gelesen werden!" +
+                                                std::string(consequence));
+            return std::nullopt;
+        }
+        kept.existed = true;
+        kept.bytes = std::move(read.value());
+    }
+    if (!holds(data::splitLines(kept.bytes))) {
+        outcome.add(MessageKind::Error, "Die Datei " + kept.name +
+                                            " ist nicht mehr so, wie sie beim Start gelesen wurde! Bitte starten "
+                                            "Sie das Programm neu." +
+                                            std::string(consequence));
+        return std::nullopt;
+    }
+    return kept;
+}
+
+// Whether the lines of Gruppen.nfo are the areas of the session.
+std::function<bool(const std::vector<std::string>&)> holdsAreas(const Session& session)
+{
+    return [&session](const std::vector<std::string>& lines) {
+        const auto& areas = session.AreaTable();
+        if (lines.size() != areas.size())
+            return false;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto& a = areas[i];
+            if (data::GetField(lines[i], '\t', 1) != a.Name || data::GetField(lines[i], '\t', 2) != a.DataFile ||
+                data::GetField(lines[i], '\t', 3) != a.BaseUnit)
+                return false;
+        }
+        return true;
+    };
+}
+
+// Whether the lines of Gebiet.nfo are the area texts of the session.
+std::function<bool(const std::vector<std::string>&)> holdsTexts(const Session& session)
+{
+    return [&session](const std::vector<std::string>& lines) {
+        std::string texts;
+        for (const auto& line : lines)
+            texts += line + "\r\n";
+        return texts == session.AreaTexts();
+    };
+}
+
+void restore(const std::filesystem::path& dir, const KeptFile& kept, Outcome& outcome)
+{
+    const auto path = data::pathInDir(dir, kept.name);
+    // A file that holds its old content still (a write that failed before its rename) stays.
+    if (kept.existed) {
+        const auto now = data::readWholeFile(dir, kept.name);
+        if (now && now.value() == kept.bytes)
+            return;
+    }
+    const bool ok = kept.existed ? data::writeFileReplacing(dir, kept.name, kept.bytes).ok()
+                                 : !data::fileio::exists(path) || !data::fileio::removeFile(dir, path);
+    if (!ok)
+        outcome.add(MessageKind::Error, "Die Datei " + kept.name +
+                                            " konnte nicht wiederhergestellt werden! Bitte pr\xFC" "fen Sie die "
+                                            "Gebiete.");
+}
+
+// Removes the data file this operation created, if it stands there with exactly these bytes.
+void removeCreated(const std::filesystem::path& dir, std::string_view file, std::string_view bytes)
+{
+    const auto path = data::pathInDir(dir, file);
+    std::string now;
+    if (data::fileio::exists(path) && !data::fileio::readWhole(path, bytes.size(), now) && now == bytes)
+        data::fileio::removeFile(dir, path);
+}
+
+std::string baseUnitBytes(const NewArea& area)
+{
+    data::UnitRecord r = data::UnitRecord::created();
+    r.setCountry(static_cast<std::uint8_t>(area.country));
+    r.setText(data::slot::Symbol, area.symbol);
+    r.setText(data::slot::Name, area.baseUnit);
+    r.setFactor(1.0);
+    r.setText(data::slot::OtherNames, area.otherNames);
+    r.setText(data::slot::FieldOfUse, area.fieldOfUse);
+    const auto bytes = r.normalized();
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// Every line break (CR LF, a lone CR or LF) as CR LF.
+std::string withCrLf(std::string_view text)
+{
+    std::string out;
+    const auto lines = data::splitLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            out += "\r\n";
+        out += lines[i];
+    }
+    return out;
+}
+
+} // namespace
+
+std::string proposedFileName(std::string_view areaName)
+{
+    return data::upperCase(areaName.substr(0, 8));
+}
+
+std::vector<FieldMessage> checkNewArea(const Session& session, const NewArea& area)
+{
+    std::vector<FieldMessage> found;
+    const auto add = [&](NewAreaField field, std::string_view text) { found.push_back({field, std::string(text)}); };
+    if (area.name.empty())
+        add(NewAreaField::Name, kMissingEntry);
+    else if (hasAny(area.name, "*"))
+        add(NewAreaField::Name, "Der Name des Gebietes darf keinen \"*\" enthalten, bitte \xE4ndern!");
+    else if (hasAny(area.name, "\t\r\n"))
+        add(NewAreaField::Name,
+            "Der Name des Gebietes darf keinen Tabulator und keinen Zeilenumbruch enthalten, bitte \xE4ndern!");
+    if (area.baseUnit.empty())
+        add(NewAreaField::BaseUnit, kMissingEntry);
+    else if (hasAny(area.baseUnit, "\t\r\n"))
+        add(NewAreaField::BaseUnit,
+            "Der Name der Grundeinheit darf keinen Tabulator und keinen Zeilenumbruch enthalten, bitte \xE4ndern!");
+    if (const auto problem = fileNameProblem(area.fileName))
+        add(NewAreaField::FileName, *problem);
+    else if (const auto taken = fileNameTaken(session, area.fileName + std::string(kDataFileExtension)))
+        add(NewAreaField::FileName, *taken);
+    const auto& areas = session.AreaTable();
+    if (std::any_of(areas.begin(), areas.end(), [&](const auto& a) { return a.Name == area.name; }))
+        add(NewAreaField::Name, kAreaNameTaken);
+    if (hasAny(area.text, "*"))
+        add(NewAreaField::Text, "Die Information zum neuen Gebiet darf keinen \"*\" enthalten, bitte \xE4ndern!");
+    return found;
+}
+
+int areaInsertPosition(const std::vector<data::Typ_GruppenInfo>& areas, std::string_view name)
+{
+    const auto at = std::find_if(areas.begin(), areas.end(),
+                                 [&](const auto& a) { return data::compareAreaNames(a.Name, name) > 0; });
+    return static_cast<int>(at - areas.begin());
+}
+
+std::vector<std::string> areaTextBlocks(std::string_view texts, int count)
+{
+    std::vector<std::string> blocks;
+    for (int k = 1; k <= count; ++k) {
+        // The line break that ended the block's last line, and the one that followed the "*"
+        // before it, belong to the file's lines, not to the text.
+        std::string b = data::AreaBlock(texts, k);
+        if (b.size() >= 2)
+            b.erase(b.size() - 2);
+        if (k > 1)
+            b.erase(0, std::min<std::size_t>(2, b.size()));
+        blocks.push_back(std::move(b));
+    }
+    return blocks;
+}
+
+std::string joinAreaTextBlocks(const std::vector<std::string>& blocks)
+{
+    std::string texts;
+    for (const auto& b : blocks) {
+        texts += b;
+        texts += "\r\n*\r\n";
+    }
+    return texts;
+}
+
+std::string newAreaBlock(const NewArea& area)
+{
+    const std::string text = withCrLf(area.text);
+    return area.name + ": \r\n" + (text.empty() ? std::string(kNoInformation) : text);
+}
+
+Outcome createArea(Session& session, const NewArea& area)
+{
+    Outcome outcome;
+    if (const auto problems = checkNewArea(session, area); !problems.empty()) {
+        for (const auto& p : problems)
+            outcome.add(MessageKind::Information, p.text);
+        return outcome;
+    }
+    const std::filesystem::path& dir = session.dir();
+    const std::string file = area.fileName + std::string(kDataFileExtension);
+
+    std::vector<data::Typ_GruppenInfo> areas = session.AreaTable();
+    const int at = areaInsertPosition(areas, area.name);
+    areas.insert(areas.begin() + at, {area.name, file, area.baseUnit});
+    std::vector<std::string> blocks = areaTextBlocks(session.AreaTexts(), session.AreaCount());
+    blocks.insert(blocks.begin() + at, newAreaBlock(area));
+    const std::string texts = joinAreaTextBlocks(blocks);
+
+    const auto keptTexts = keep(dir, data::kAreaTextsFile, holdsTexts(session), kNotCreated, outcome);
+    const auto keptList =
+        keptTexts ? keep(dir, data::kAreaListFile, holdsAreas(session), kNotCreated, outcome) : std::nullopt;
+    if (!keptList)
+        return outcome;
+
+    const std::string bytes = baseUnitBytes(area);
+    switch (data::fileio::createNewFile(dir, data::pathInDir(dir, file), bytes)) {
+    case data::fileio::Creation::Created: break;
+    case data::fileio::Creation::Present:
+        outcome.add(MessageKind::Information, std::string(kFileNameTaken));
+        return outcome;
+    case data::fileio::Creation::Failed:
+        removeCreated(dir, file, bytes);
+        outcome.add(MessageKind::Error, "Die Datei " + file + " konnte nicht angelegt werden!" + std::string(kNotCreated));
+        return outcome;
+    }
+    // A write that failed may have replaced its file all the same (only the directory not synced):
+    // every undo puts back the file of the failed step too.
+    if (const data::Status s = data::WriteAreaTexts(dir, texts, static_cast<int>(areas.size())); !s) {
+        outcome.add(MessageKind::Error, fileMessage(s.error(), " konnte nicht geschrieben werden!", kNotCreated));
+        restore(dir, *keptTexts, outcome);
+        removeCreated(dir, file, bytes);
+        return outcome;
+    }
+    if (const data::Status s = data::WriteAreaList(dir, areas); !s) {
+        outcome.add(MessageKind::Error, fileMessage(s.error(), " konnte nicht geschrieben werden!", kNotCreated));
+        restore(dir, *keptList, outcome);
+        restore(dir, *keptTexts, outcome);
+        removeCreated(dir, file, bytes);
+        return outcome;
+    }
+    outcome.append(session.replaceAreas(std::move(areas), texts, at));
+    return outcome;
+}
+
+std::string deleteAreaQuestion(std::string_view name)
+{
+    return "Soll das Gebiet \"" + std::string(name) + "\" wirklich gel\xF6scht werden?";
+}
+
+Outcome deleteArea(Session& session, int index)
+{
+    Outcome outcome;
+    if (index < 0 || index >= session.AreaCount())
+        return outcome;
+    const std::filesystem::path& dir = session.dir();
+    std::vector<data::Typ_GruppenInfo> areas = session.AreaTable();
+    const data::Typ_GruppenInfo gone = areas[static_cast<std::size_t>(index)];
+    areas.erase(areas.begin() + index);
+    std::vector<std::string> blocks = areaTextBlocks(session.AreaTexts(), session.AreaCount());
+    blocks.erase(blocks.begin() + index);
+    const std::string texts = joinAreaTextBlocks(blocks);
+
+    const auto keptList = keep(dir, data::kAreaListFile, holdsAreas(session), kNotDeleted, outcome);
+    const auto keptTexts =
+        keptList ? keep(dir, data::kAreaTextsFile, holdsTexts(session), kNotDeleted, outcome) : std::nullopt;
+    if (!keptTexts)
+        return outcome;
+
+    if (const data::Status s = data::WriteAreaList(dir, areas); !s) {
+        outcome.add(MessageKind::Error, fileMessage(s.error(), " konnte nicht geschrieben werden!", kNotDeleted));
+        restore(dir, *keptList, outcome);
+        return outcome;
+    }
+    if (const data::Status s = data::WriteAreaTexts(dir, texts, static_cast<int>(areas.size())); !s) {
+        outcome.add(MessageKind::Error, fileMessage(s.error(), " konnte nicht geschrieben werden!", kNotDeleted));
+        restore(dir, *keptTexts, outcome);
+        restore(dir, *keptList, outcome);
+        return outcome;
+    }
+    // The data file goes last. One that another area names too, or that does not lie in the
+    // working directory, is not this area's alone to remove.
+    const bool shared = std::any_of(areas.begin(), areas.end(),
+                                    [&](const auto& a) { return sameFileName(a.DataFile, gone.DataFile); });
+    if (!shared && data::isDataFileName(gone.DataFile)) {
+        const data::Status removed = data::deleteDataFile(dir, gone.DataFile);
+        // A file that is gone all the same (missing before, or removed and only the directory
+        // not synced) does not keep the area.
+        if (!removed && data::fileio::exists(data::pathInDir(dir, gone.DataFile))) {
+            outcome.add(MessageKind::Error, fileMessage(removed.error(), " konnte nicht gel\xF6scht werden!", kNotDeleted));
+            restore(dir, *keptTexts, outcome);
+            restore(dir, *keptList, outcome);
+            return outcome;
+        }
+    }
+    outcome.append(session.replaceAreas(std::move(areas), texts, 0));
+    if (session.AreaCount() == 0) {
+        // Without areas the list is empty by itself; the note about hidden units does not apply.
+        auto& m = outcome.messages;
+        m.erase(std::remove_if(m.begin(), m.end(),
+                               [](const Message& x) { return x.text == data::messages::kEmptyUnitList; }),
+                m.end());
+    }
+    return outcome;
+}
+
+} // namespace session
