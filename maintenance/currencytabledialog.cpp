@@ -126,7 +126,10 @@ void CurrencyTableDialog::fillGrid()
         const session::CurrencyCells cells = session::currencyCells(entry);
         m_grid->setItem(row, Country, cell(session::currencyCountryText(entry), false));
         m_grid->setItem(row, Currency, cell(session::currencyNameText(entry), false));
+        // Right-aligned instead of the blanks before the number, which a proportional font
+        // would not align and which would push the digits out of the column.
         QTableWidgetItem* rate = cell(cells.rate, true);
+        rate->setText(rate->text().trimmed());
         rate->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_grid->setItem(row, Rate, rate);
         m_grid->setItem(row, Date, cell(cells.date, true));

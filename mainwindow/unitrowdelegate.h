@@ -1,5 +1,5 @@
 #pragma once
-// Draws the rows of ListBoxEinheit: odd rows on silver unless selected (a selected row has the
+// Draws the rows of the unit list: odd rows on silver unless selected (a selected row has the
 // highlight of the focused list, or without the focus the inactive highlight and its text colour),
 // the result at the left edge while results are shown, the name from a third of the width on,
 // and the unit's 32 x 16 image at the right end.

@@ -4,6 +4,7 @@
 #include "data/datafile.h"
 #include "data/fixedrates.h"
 #include "data/messages.h"
+#include "data/textfile.h"
 #include "engine/format.h"
 #include "engine/numbers.h"
 #include "session/loading.h"
@@ -93,8 +94,9 @@ std::vector<data::UnitRecord> editedCurrencyRecords(const CurrencyTable& table, 
     for (std::size_t i = 0; i < entries.size() && i < rows.size(); ++i) {
         data::UnitRecord& r = entries[i].record;
         const CurrencyCells& cells = rows[i];
-        // A rate left as shown keeps every digit it has; the cell shows only 12 decimals.
-        if (cells.rate != currencyRateText(r.Factor()))
+        // A rate left as shown keeps every digit it has; the cell shows only 12 decimals. The
+        // blanks before the number only align it.
+        if (data::trimmed(cells.rate) != data::trimmed(currencyRateText(r.Factor())))
             if (const std::optional<double> rate = readRate(cells.rate))
                 r.setFactor(*rate);
         if (const std::optional<double> fixed = data::fixedEuroFactor(r.Country()))

@@ -50,7 +50,8 @@ void sortCurrencyTable(CurrencyTable& table, bool byCountry);
 int firstInvalidRate(std::span<const CurrencyCells> rows);
 
 // The records to save, in file order: `rows[i]` holds the cells of entry i. A rate is read as
-// typed; a cell that still shows the stored rate keeps the stored value exactly; a currency of
+// typed; a cell that still shows the stored rate (blanks around it aside) keeps the stored value
+// exactly; a currency of
 // one of the nine countries of the fixed Euro rates always gets 1 / rate. "Stand" is cut to 32,
 // "Wert bzw.ca-Wert" to 21 characters; every other byte of a record stays as read. Rows with an
 // invalid rate keep the stored rate (firstInvalidRate() is the test before).

@@ -8,6 +8,7 @@
 //                            goal: <= 3 x CurrencyPlainCopy
 //   CreateArea / DeleteArea  a new area written (data file, texts, list) or deleted, with the main
 //                            window refreshed and painted   goal: <= 20 ms each
+//   CreateAreaCoreOnly       the same without the window, for comparison
 //   AreaFilesSyncedCopies    the floor of both: copying the three files an area change writes and
 //                            making each durable (fsync of the copy and of the directory)
 //
@@ -186,6 +187,20 @@ void BM_CreateArea(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CreateArea)->Unit(benchmark::kMillisecond);
+
+void BM_CreateAreaCoreOnly(benchmark::State& state)
+{
+    DataSetCopy set;
+    session::Session s(set.dir);
+    s.loadAreas();
+    for (auto _ : state) {
+        session::createArea(s, benchArea());
+        state.PauseTiming();
+        session::deleteArea(s, s.selectedArea());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreateAreaCoreOnly)->Unit(benchmark::kMillisecond);
 
 void BM_DeleteArea(benchmark::State& state)
 {

@@ -5,7 +5,7 @@
 //                           against a child with a bare Qt window holding a 300-row list, until
 //                           that list has painted (counter "ratio" of the medians; goal <= 1.6)
 //   Calculate300/window     one calculation in a 300-unit area with the list refreshed
-//                           (RechentasteClick and the repaint it causes)  goal: <= 5 ms
+//                           (the calculate button and the repaint it causes)  goal: <= 5 ms
 //   Calculate300/engineOnly the same calculation without the window, for comparison
 //
 // The children report their resident memory once shown (counters *_rss_MB and qdlconv_peak_MB;
@@ -20,9 +20,10 @@
 #include "data/textfile.h"
 #include "gui/countryimages.h"
 #include "gui/messageseam.h"
-#include "mainwindow/calculation.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startup.h"
+#include "session/calculation.h"
+#include "session/session.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -102,8 +103,9 @@ long statusKb(const char* key)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const gui::CountryImages images(screen ? screen->devicePixelRatio() : 1.0);
     gui::BoxMessages messages;
-    mainwindow::TMyWindow window(dir, messages, images);
-    FirstPaint shown(window.findChild<QListView*>(QStringLiteral("ListBoxEinheit"))->viewport());
+    session::Session session(dir);
+    mainwindow::MainWindow window(session, messages, images);
+    FirstPaint shown(window.findChild<QListView*>(QStringLiteral("unitList"))->viewport());
     window.show();
     QApplication::exec();
     reportAndExit();
@@ -255,12 +257,13 @@ void BM_Calculate300_window(benchmark::State& state)
 {
     const gui::CountryImages images;
     gui::BoxMessages messages;
-    mainwindow::TMyWindow window(area300Dir(), messages, images);
+    session::Session session(area300Dir());
+    mainwindow::MainWindow window(session, messages, images);
     window.show();
     QApplication::processEvents();
-    state.counters["units"] = static_cast<double>(window.state().UnitList.size());
+    state.counters["units"] = static_cast<double>(session.unitCount());
     for (auto _ : state) {
-        window.RechentasteClick();
+        window.calculate();
         QApplication::processEvents(); // the list repaints with the new results
     }
 }
@@ -270,7 +273,7 @@ void BM_Calculate300_engineOnly(benchmark::State& state)
 {
     data::AreaUnits loaded = data::LoadAreaUnits(area300Dir(), "AREA300.DAT", data::allCountriesVisible(), true);
     for (auto _ : state) {
-        auto outcome = mainwindow::calculateInto("Test", "12,5", loaded.units, 0);
+        auto outcome = session::calculateInto("Test", "12,5", loaded.units, 0);
         benchmark::DoNotOptimize(outcome);
     }
 }

@@ -8,7 +8,7 @@
 
 #include "gui/appsetup.h"
 #include "gui/countryimages.h"
-#include "mini/minihaupt.h"
+#include "mini/miniwindow.h"
 #include "recordingmessages.h"
 
 #include <QApplication>
@@ -85,8 +85,8 @@ int childMini(int argc, char** argv, const char* dir)
     gui::installGermanTranslations(app);
     const gui::CountryImages images(app.devicePixelRatio());
     testing_support::RecordingMessages messages;
-    mini::TForm1 form(dir, messages, images);
-    const int rc = showAndReport(app, form);
+    mini::MiniWindow window(dir, messages, images);
+    const int rc = showAndReport(app, window);
     for (const auto& m : messages.log())
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(m.text));
     return rc != 0 ? rc : static_cast<int>(messages.log().size());

@@ -93,7 +93,7 @@ void BM_AllSubstanceCategories(benchmark::State& state)
     FailingMessages messages;
     reference::SubstancesDialog dialog(kDataset, messages);
     dialog.show();
-    auto* box = dialog.findChild<QComboBox*>("ComboBox1");
+    auto* box = dialog.findChild<QComboBox*>("categoryBox");
     for (auto _ : state)
         for (int i = 0; i < box->count(); ++i)
             box->setCurrentIndex(i);
@@ -180,7 +180,7 @@ void openVelmara(benchmark::State& state, const std::string& rtf)
     std::ofstream(std::filesystem::path(dir.path().toStdString()) / "Velmara.rtf", std::ios::binary) << rtf;
     FailingMessages messages;
     reference::VelmaraDialog dialog(dir.path().toStdString(), messages);
-    auto* text = dialog.findChild<QTextEdit*>("RichEdit1");
+    auto* text = dialog.findChild<QTextEdit*>("description");
     for (auto _ : state) {
         dialog.show();
         text->repaint(); // the first page of text laid out and drawn

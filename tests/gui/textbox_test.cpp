@@ -3,6 +3,7 @@
 
 #include "gui/messageseam.h"
 #include "gui/textbox.h"
+#include "modaldialog.h"
 #include "qtprint.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -23,23 +23,12 @@ namespace {
 // Shows `text` through the real seam and hands the box to `look` while it is open.
 void showAndLook(const QString& text, const std::function<void(gui::TextBox&)>& look)
 {
-    bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<gui::TextBox*>(QApplication::activeModalWidget())) {
-            seen = true;
-            look(*box);
-            box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-        }
-    });
-    poll.start(20);
-    QTimer::singleShot(10000, [] {
-        if (QWidget* w = QApplication::activeModalWidget())
-            w->close();
-    });
     gui::BoxMessages messages;
-    messages.informationText(nullptr, text);
-    EXPECT_TRUE(seen);
+    testing_support::answerModal<gui::TextBox>([&] { messages.informationText(nullptr, text); },
+                                               [&](gui::TextBox& box) {
+                                                   look(box);
+                                                   box.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                                               });
 }
 
 QString repeated(const QString& line, int count)

@@ -16,7 +16,7 @@ namespace {
 
 using testing_support::AreaWindowTest;
 using testing_support::W;
-using testing_support::whenModal;
+using testing_support::answerModal;
 
 class AreaDialogTest : public AreaWindowTest {
 protected:
@@ -43,7 +43,8 @@ protected:
 TEST_F(AreaDialogTest, ANewAreaGetsItsFileNameAndIsSelected)
 {
     open();
-    whenModal([&](QDialog* d) {
+    answerModal<QDialog>([&] { action("newArea")->trigger(); }, [&](QDialog& dialog) {
+        QDialog* d = &dialog;
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Neues Gebiet einfügen"));
         EXPECT_EQ(d->focusWidget(), child<QLineEdit>(d, "nameEdit"));
         typeNewArea(d, QStringLiteral("Druckeinheiten"), QStringLiteral("Pascal"));
@@ -51,7 +52,6 @@ TEST_F(AreaDialogTest, ANewAreaGetsItsFileNameAndIsSelected)
         EXPECT_EQ(d->focusWidget(), child<QLineEdit>(d, "baseUnitEdit"));
         click(child<QPushButton>(d, "insertButton"));
     });
-    action("newArea")->trigger();
     EXPECT_TRUE(messages.log().empty()) << messages.texts().join('\n').toStdString();
     // Before "Länge", the first area of the fixture.
     EXPECT_EQ(areaNames().value(0), QStringLiteral("Druckeinheiten"));
@@ -64,7 +64,8 @@ TEST_F(AreaDialogTest, ANewAreaGetsItsFileNameAndIsSelected)
 TEST_F(AreaDialogTest, EmptyEntriesGiveThreeMessagesAndTheFocusEndsInTheFileName)
 {
     open();
-    whenModal([&](QDialog* d) {
+    answerModal<QDialog>([&] { action("newArea")->trigger(); }, [&](QDialog& dialog) {
+        QDialog* d = &dialog;
         click(child<QPushButton>(d, "insertButton"));
         EXPECT_EQ(messages.texts(), QStringList(3, QStringLiteral("Fehlende Angabe im Editierfeld!")));
         EXPECT_EQ(d->focusWidget(), child<QLineEdit>(d, "fileNameEdit"));
@@ -79,7 +80,6 @@ TEST_F(AreaDialogTest, EmptyEntriesGiveThreeMessagesAndTheFocusEndsInTheFileName
                   QStringList{QStringLiteral("Der Dateiname darf kein \"/\", kein \"\\\" und keinen \":\" enthalten, bitte ändern!")});
         click(child<QPushButton>(d, "cancelButton"));
     });
-    action("newArea")->trigger();
     EXPECT_EQ(areaBox()->count(), 8);
 }
 
@@ -90,14 +90,14 @@ TEST_F(AreaDialogTest, DeletingAsksWithTheNameAndShowsTheFirstArea)
     for (const bool yes : {false, true}) {
         messages.clear();
         messages.answerNext(yes);
-        whenModal([&](QDialog* d) {
+        answerModal<QDialog>([&] { action("deleteArea")->trigger(); }, [&](QDialog& dialog) {
+            QDialog* d = &dialog;
             auto* list = child<QListWidget>(d, "areaList");
             EXPECT_EQ(list->count(), 8);
             EXPECT_EQ(list->currentRow(), 2); // the area shown
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
             click(child<QPushButton>(d, "deleteButton"));
         });
-        action("deleteArea")->trigger();
         EXPECT_EQ(messages.texts().value(0), QStringLiteral("Soll das Gebiet \"Brüche\" wirklich gelöscht werden?"));
         EXPECT_EQ(messages.log().front().kind, QStringLiteral("confirm"));
     }
@@ -112,19 +112,19 @@ TEST_F(AreaDialogTest, AfterTheLastAreaTheWindowStaysUsable)
     files.writeFile("Gruppen.nfo", "Nur\tLAENGE.DAT\tMeter\r\n");
     files.writeFile("Gebiet.nfo", "Nur: \r\nText\r\n*\r\n");
     open();
-    whenModal([&](QDialog* d) { click(child<QPushButton>(d, "deleteButton")); });
-    action("deleteArea")->trigger();
+    answerModal<QDialog>([&] { action("deleteArea")->trigger(); }, [&](QDialog& dialog) {
+        QDialog* d = &dialog; click(child<QPushButton>(d, "deleteButton")); });
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Soll das Gebiet \"Nur\" wirklich gelöscht werden?")});
     EXPECT_EQ(areaBox()->count(), 0);
     EXPECT_EQ(session.unitCount(), 0);
     EXPECT_FALSE(action("deleteArea")->isEnabled());
     ASSERT_TRUE(action("newArea")->isEnabled());
 
-    whenModal([&](QDialog* d) {
+    answerModal<QDialog>([&] { action("newArea")->trigger(); }, [&](QDialog& dialog) {
+        QDialog* d = &dialog;
         typeNewArea(d, QStringLiteral("Neu"), QStringLiteral("m"));
         click(child<QPushButton>(d, "insertButton"));
     });
-    action("newArea")->trigger();
     EXPECT_EQ(areaNames(), QStringList{QStringLiteral("Neu")});
     EXPECT_EQ(session.unitCount(), 1);
     EXPECT_TRUE(action("deleteArea")->isEnabled());

@@ -17,7 +17,7 @@ namespace {
 
 using testing_support::AreaWindowTest;
 using testing_support::W;
-using testing_support::whenModal;
+using testing_support::answerModal;
 
 constexpr int kCurrencies = 1; // the area "Währungen" of the fixture
 
@@ -66,7 +66,8 @@ protected:
 
 TEST_F(CurrencyDialogTest, TheGridShowsEveryCurrencyAndSavesWhatWasTyped)
 {
-    whenModal([&](QDialog* d) {
+    answerModal<QDialog>([&] { action("changeFactor")->trigger(); }, [&](QDialog& dialog) {
+        QDialog* d = &dialog;
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Umrechnungsfaktoren ändern - Währungen"));
         QTableWidget* g = grid(d);
         ASSERT_EQ(g->columnCount(), 5);
@@ -80,7 +81,7 @@ TEST_F(CurrencyDialogTest, TheGridShowsEveryCurrencyAndSavesWhatWasTyped)
         EXPECT_EQ(g->rowHeight(0), 20);
         EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("USA"));
         EXPECT_EQ(g->item(2, 1)->text(), QStringLiteral("1 Mark ="));
-        EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("        0,900000000000"));
+        EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("0,900000000000"));
 
         typeInto(g, 0, 0, QStringLiteral("Kanada")); // "Land" and "Währung" cannot be edited
         EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("USA"));
@@ -93,7 +94,6 @@ TEST_F(CurrencyDialogTest, TheGridShowsEveryCurrencyAndSavesWhatWasTyped)
         typeInto(g, 2, 2, QStringLiteral("3")); // a fixed rate
         click(child<QPushButton>(d, "saveButton"));
     });
-    action("changeFactor")->trigger();
 
     const auto r = saved();
     ASSERT_EQ(r.size(), 3u);
@@ -109,7 +109,8 @@ TEST_F(CurrencyDialogTest, TheGridShowsEveryCurrencyAndSavesWhatWasTyped)
 TEST_F(CurrencyDialogTest, AWrongRateIsShownAndNothingIsSaved)
 {
     const auto old = saved();
-    whenModal([&](QDialog* d) {
+    answerModal<QDialog>([&] { action("changeFactor")->trigger(); }, [&](QDialog& dialog) {
+        QDialog* d = &dialog;
         QTableWidget* g = grid(d);
         typeInto(g, 1, 2, QStringLiteral("1,5 Euro"));
         typeInto(g, 2, 2, QStringLiteral("abc"));
@@ -121,13 +122,13 @@ TEST_F(CurrencyDialogTest, AWrongRateIsShownAndNothingIsSaved)
         EXPECT_TRUE(d->isVisible());
         click(child<QPushButton>(d, "cancelButton"));
     });
-    action("changeFactor")->trigger();
     EXPECT_EQ(saved()[1].Factor(), old[1].Factor());
 }
 
 TEST_F(CurrencyDialogTest, TheSortsTakeTurnsAndSavingKeepsFileOrder)
 {
-    whenModal([&](QDialog* d) {
+    answerModal<QDialog>([&] { action("changeFactor")->trigger(); }, [&](QDialog& dialog) {
+        QDialog* d = &dialog;
         QTableWidget* g = grid(d);
         auto* byCountry = child<QPushButton>(d, "sortByCountryButton");
         auto* byUnit = child<QPushButton>(d, "sortByUnitButton");
@@ -143,7 +144,6 @@ TEST_F(CurrencyDialogTest, TheSortsTakeTurnsAndSavingKeepsFileOrder)
         typeInto(g, 2, 2, QStringLiteral("0,8")); // the Dollar
         click(child<QPushButton>(d, "saveButton"));
     });
-    action("changeFactor")->trigger();
     const auto r = saved();
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[0].Name(), "Dollar");
@@ -155,20 +155,24 @@ TEST_F(CurrencyDialogTest, AfterAFailedLoadTheTableIsNotSaved)
 {
     const auto old = saved();
     namespace hook = data::fileio::testhook;
-    whenModal([&](QDialog* d) {
-        hook::disarm();
-        QTest::qWait(50); // the message of the load follows the dialog onto the screen
-        ASSERT_EQ(messages.texts(), QStringList{gui::toQt(data::messages::cannotOpen("WAEHR.DAT"))});
-        EXPECT_EQ(grid(d)->rowCount(), 0);
-        click(child<QPushButton>(d, "saveButton"));
-        EXPECT_EQ(messages.texts().value(1),
-                  QStringLiteral("Die Datei WAEHR.DAT konnte nicht vollständig gelesen werden! Die Tabelle wird nicht "
-                                 "gespeichert, weil sonst die nicht gelesenen Währungen verloren gingen."));
-        EXPECT_TRUE(d->isVisible());
-        click(child<QPushButton>(d, "cancelButton"));
-    });
-    hook::arm({1, false}); // the first file step, opening the data file, fails
-    action("changeFactor")->trigger();
+    answerModal<QDialog>(
+        [&] {
+            hook::arm({1, false}); // the first file step, opening the data file, fails
+            action("changeFactor")->trigger();
+        },
+        [&](QDialog& dialog) {
+            QDialog* d = &dialog;
+            hook::disarm();
+            QTest::qWait(50); // the message of the load follows the dialog onto the screen
+            ASSERT_EQ(messages.texts(), QStringList{gui::toQt(data::messages::cannotOpen("WAEHR.DAT"))});
+            EXPECT_EQ(grid(d)->rowCount(), 0);
+            click(child<QPushButton>(d, "saveButton"));
+            EXPECT_EQ(messages.texts().value(1),
+                      QStringLiteral("Die Datei WAEHR.DAT konnte nicht vollständig gelesen werden! Die Tabelle wird nicht "
+                                     "gespeichert, weil sonst die nicht gelesenen Währungen verloren gingen."));
+            EXPECT_TRUE(d->isVisible());
+            click(child<QPushButton>(d, "cancelButton"));
+        });
     hook::disarm();
     EXPECT_EQ(saved().size(), old.size());
 }

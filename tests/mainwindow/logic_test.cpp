@@ -1,10 +1,8 @@
 // The window-independent rules of the main window: automatic calculation, row geometry, the
-// blinking of the result header, the panel's texts, the help index and one calculation.
+// blinking of the result header, the panel's texts and the help index.
 
 #include "data/areas.h"
-#include "engine/messages.h"
 #include "mainwindow/autocalc.h"
-#include "mainwindow/calculation.h"
 #include "mainwindow/helpfile.h"
 #include "mainwindow/resultheader.h"
 #include "mainwindow/unitinfo.h"
@@ -167,32 +165,6 @@ TEST(HelpFile, TopicsAreTheHeadingsWithAnId)
             found.emplace_back(t.anchor.toStdString(), t.title.toStdString());
         EXPECT_EQ(found, c.topics) << c.what;
     }
-}
-
-TEST(Calculation, FillsBothTextsOrNothing)
-{
-    std::vector<data::TAusgabetextobject> units(3);
-    const double factors[] = {1.0, 1000.0, 0.0};
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        units[i].record = data::UnitRecord::created();
-        units[i].record.setFactor(factors[i]);
-        units[i].RecordNumber = static_cast<int>(i);
-    }
-    CalculationOutcome ok = calculateInto("Masse", "2500", units, 0);
-    EXPECT_TRUE(ok.done);
-    EXPECT_FALSE(ok.message);
-    EXPECT_EQ(units[1].ResultScientific, " 2,500000E+0000");
-    EXPECT_EQ(units[1].ResultFixed, "  2,5000000000");
-    EXPECT_EQ(units[2].ResultFixed, " 0,000000E+0000");
-
-    CalculationOutcome wrong = calculateInto("Masse", "2,5,0", units, 1);
-    EXPECT_FALSE(wrong.done);
-    ASSERT_TRUE(wrong.message);
-    EXPECT_EQ(wrong.message->text, engine::messages::kWrongInput);
-    EXPECT_EQ(units[1].ResultFixed, "  2,5000000000"); // the earlier results stay
-
-    std::vector<data::TAusgabetextobject> empty;
-    EXPECT_FALSE(calculateInto("Masse", "1", empty, 0).done);
 }
 
 } // namespace

@@ -9,8 +9,11 @@
 #include "gui/text.h"
 #include "mainwindow/helpwindow.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/resultheader.h"
 #include "mainwindow/unitlistmodel.h"
+#include "session/session.h"
 #include "fixture.h"
+#include "modaldialog.h"
 #include "qtprint.h"
 #include "recordingmessages.h"
 
@@ -42,6 +45,7 @@
 namespace mainwindow {
 namespace {
 
+using testing_support::answerModal;
 using testing_support::FixtureArea;
 using testing_support::RecordingMessages;
 using testing_support::W;
@@ -62,7 +66,9 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void open()
     {
-        window = std::make_unique<TMyWindow>(files.dir(), messages, sharedImages());
+        window.reset();
+        session = std::make_unique<session::Session>(files.dir());
+        window = std::make_unique<MainWindow>(*session, messages, sharedImages());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -74,13 +80,13 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
-    QLineEdit* input() const { return child<QLineEdit>("Edit_Eingabe"); }
-    QListView* list() const { return child<QListView>("ListBoxEinheit"); }
-    QComboBox* areaBox() const { return child<QComboBox>("ComboBox1"); }
+    QLineEdit* input() const { return child<QLineEdit>("valueInput"); }
+    QListView* list() const { return child<QListView>("unitList"); }
+    QComboBox* areaBox() const { return child<QComboBox>("areaBox"); }
     QAction* action(const char* name) const { return child<QAction>(name); }
     QLabel* label(const char* name) const { return child<QLabel>(name); }
-    QTimer* timer1() const { return child<QTimer>("Timer1"); }
-    WindowState& state() const { return window->state(); }
+    QTimer* blinkTimer() const { return child<QTimer>("blinkTimer"); }
+    
 
     // The user picks an area in the area box.
     void selectArea(int number)
@@ -93,7 +99,7 @@ protected:
     void calculate(const QString& text)
     {
         input()->setText(text);
-        window->RechentasteClick();
+        window->calculate();
     }
     QString shown(int row) const
     {
@@ -117,7 +123,7 @@ protected:
     }
     void chooseInListMenu(const QString& item)
     {
-        auto* menu = child<QMenu>("PopupMenu1");
+        auto* menu = child<QMenu>("listMenu");
         ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << "no context menu";
         for (QAction* a : menu->actions())
             if (a->text() == item)
@@ -133,7 +139,8 @@ protected:
 
     WindowFixture files;
     RecordingMessages messages;
-    std::unique_ptr<TMyWindow> window;
+    std::unique_ptr<session::Session> session; // outlives the window, which observes it
+    std::unique_ptr<MainWindow> window;
 };
 
 // ----- start and close -------------------------------------------------------------------------
@@ -151,19 +158,19 @@ TEST_F(MainWindowTest, StartsWithDefaultsAndWarningWithoutSettingsFile)
     EXPECT_EQ(areaBox()->maxVisibleItems(), 20);
     EXPECT_EQ(list()->model()->rowCount(), testing_support::kLengthUnits);
     EXPECT_EQ(window->selectedRow(), 0);
-    EXPECT_EQ(label("Label_gewaehlte_einheit")->text(), QStringLiteral("Einheit 00"));
+    EXPECT_EQ(label("selectedUnitName")->text(), QStringLiteral("Einheit 00"));
     EXPECT_EQ(input()->text(), QStringLiteral("1"));
     EXPECT_EQ(input()->maxLength(), 15);
-    EXPECT_TRUE(state().SortAlphabetical);
-    EXPECT_TRUE(state().ScientificDisplay);
-    EXPECT_FALSE(state().AutoCalculate);
-    EXPECT_FALSE(action("WertKopieren1")->isEnabled());
-    EXPECT_FALSE(action("EinheitensortierungnachAlphabet1")->isEnabled());
-    EXPECT_TRUE(action("EinheitensortierungnachLand1")->isEnabled());
-    EXPECT_FALSE(action("WissenschaZahlenanzeige1")->isEnabled());
-    EXPECT_TRUE(action("Fliekommaanzeige1")->isEnabled());
-    EXPECT_EQ(label("Label_Ausgangseinheit")->text(), QString());
-    EXPECT_FALSE(label("Flagge1")->isVisibleTo(window.get()));
+    EXPECT_TRUE(session->SortAlphabetical());
+    EXPECT_TRUE(session->ScientificDisplay());
+    EXPECT_FALSE(session->AutoCalculate());
+    EXPECT_FALSE(action("copyResult")->isEnabled());
+    EXPECT_FALSE(action("sortAlphabetical")->isEnabled());
+    EXPECT_TRUE(action("sortByCountry")->isEnabled());
+    EXPECT_FALSE(action("scientificDisplay")->isEnabled());
+    EXPECT_TRUE(action("fixedPointDisplay")->isEnabled());
+    EXPECT_EQ(label("sourceText")->text(), QString());
+    EXPECT_FALSE(label("sourceImage")->isVisibleTo(window.get()));
     EXPECT_EQ(shown(0), QString());
 }
 
@@ -175,7 +182,7 @@ TEST_F(MainWindowTest, FixedClientAreaWithoutMaximiseButton)
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(list()->geometry(), QRect(226, 46, 327, 280));
     EXPECT_EQ(input()->geometry(), QRect(100, 335, 71, 21));
-    EXPECT_EQ(child<QWidget>("Panel1")->geometry(), QRect(10, 45, 206, 281));
+    EXPECT_EQ(child<QWidget>("infoPanel")->geometry(), QRect(10, 45, 206, 281));
 }
 
 TEST(MainWindowStart, AreaAndModesFromSettingsFile)
@@ -195,12 +202,13 @@ TEST(MainWindowStart, AreaAndModesFromSettingsFile)
         WindowFixture files;
         files.writeSettings(c.area, c.sort, c.display);
         RecordingMessages messages;
-        TMyWindow window(files.dir(), messages, sharedImages());
+        session::Session session(files.dir());
+        MainWindow window(session, messages, sharedImages());
         window.show();
-        EXPECT_EQ(window.selectedAreaIndex(), c.expectedIndex) << c.area;
+        EXPECT_EQ(session.selectedArea(), c.expectedIndex) << c.area;
         EXPECT_EQ(messages.texts().contains(Q(data::messages::kSettingsNotFound)), c.warned) << c.area;
-        EXPECT_EQ(window.state().SortAlphabetical, std::string(c.sort) == "0" || c.warned) << c.area;
-        EXPECT_EQ(window.state().ScientificDisplay, std::string(c.display) == "0" || c.warned) << c.area;
+        EXPECT_EQ(session.SortAlphabetical(), std::string(c.sort) == "0" || c.warned) << c.area;
+        EXPECT_EQ(session.ScientificDisplay(), std::string(c.display) == "0" || c.warned) << c.area;
     }
 }
 
@@ -208,8 +216,8 @@ TEST_F(MainWindowTest, SettingsWrittenAtCloseAndUsedAtNextStart)
 {
     open();
     selectArea(FixtureArea::WorldTime);
-    action("Fliekommaanzeige1")->trigger();
-    action("EinheitensortierungnachLand1")->trigger();
+    action("fixedPointDisplay")->trigger();
+    action("sortByCountry")->trigger();
     window->close();
     EXPECT_EQ(files.settingsLines(),
               (std::vector<std::string>{"5.0", "0", "0", "0", "3", "1", "1", std::string(91, '1')}));
@@ -217,9 +225,9 @@ TEST_F(MainWindowTest, SettingsWrittenAtCloseAndUsedAtNextStart)
     messages.clear();
     open();
     EXPECT_TRUE(messages.log().empty());
-    EXPECT_EQ(window->selectedAreaIndex(), 2);
-    EXPECT_FALSE(state().SortAlphabetical);
-    EXPECT_FALSE(state().ScientificDisplay);
+    EXPECT_EQ(session->selectedArea(), 2);
+    EXPECT_FALSE(session->SortAlphabetical());
+    EXPECT_FALSE(session->ScientificDisplay());
 }
 
 TEST_F(MainWindowTest, MenusHoldEveryCommandLaterOnesDisabled)
@@ -231,7 +239,7 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandLaterOnesDisabled)
         "&Bearbeiten: &Kopieren Rechenergebnis|*&Einfügen in Werteingabefeld",
         "&Einheit: Einheit &ausblenden|Einheit &einblenden...|Au&sgeblendete Einheiten löschen|-|"
         "Ei&gene Einheit einfügen...|-|&Umrechnungsfaktor ändern...|Einheiten s&uchen",
-        "&Gebiet: Neues Gebiet &einfügen...|Vorhandenes Gebiet &löschen...",
+        "&Gebiet: *Neues Gebiet &einfügen...|*Vorhandenes Gebiet &löschen...",
         "Ei&nstellungen: *&Fließkommaanzeige|&Wissenscha. Zahlenanzeige|-|Einheitensortierung nach &Alphabet|"
         "*Einheitensortierung nach &Land|-|Lä&nder aus-/einblenden...|-|*&Automatisches Rechnen",
         "&Informationen: *&Vorsatzzeichen|*&Chemische Elemente|*&Physikalische Konstanten|*&Stoffdaten|"
@@ -246,10 +254,10 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandLaterOnesDisabled)
         menus << top->text() + QStringLiteral(": ") + items.join('|');
     }
     EXPECT_EQ(menus, expected);
-    EXPECT_EQ(action("WertKopieren1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-    EXPECT_EQ(action("Einheitausblenden1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    EXPECT_EQ(action("Index1")->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(child<QMenu>("PopupMenu1")->actions().value(0)->text(), QStringLiteral("Kopieren"));
+    EXPECT_EQ(action("copyResult")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(action("hideUnit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    EXPECT_EQ(action("helpIndex")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(child<QMenu>("listMenu")->actions().value(0)->text(), QStringLiteral("Kopieren"));
 }
 
 // ----- calculation -----------------------------------------------------------------------------
@@ -259,14 +267,14 @@ TEST_F(MainWindowTest, CalculationFillsRowsHeaderAndKeepsSelection)
     open();
     selectRow(1); // factor 2
     calculate(QStringLiteral("3"));
-    EXPECT_TRUE(state().ResultsShown);
-    EXPECT_TRUE(action("WertKopieren1")->isEnabled());
+    EXPECT_TRUE(session->ResultsShown());
+    EXPECT_TRUE(action("copyResult")->isEnabled());
     EXPECT_EQ(shown(0), QStringLiteral(" 6,000000E+0000"));
     EXPECT_EQ(shown(1), QStringLiteral(" 3,000000E+0000"));
-    EXPECT_EQ(state().UnitList[2].ResultFixed, "  2,0000000000");
+    EXPECT_EQ(session->UnitList()[2].ResultFixed, "  2,0000000000");
     EXPECT_EQ(window->selectedRow(), 1);
-    EXPECT_EQ(label("Label_Ausgangseinheit")->text(), QStringLiteral("3  Einheit 01"));
-    EXPECT_EQ(label("Label2")->text(), QStringLiteral("="));
+    EXPECT_EQ(label("sourceText")->text(), QStringLiteral("3  Einheit 01"));
+    EXPECT_EQ(label("equalsSign")->text(), QStringLiteral("="));
     EXPECT_TRUE(messages.log().size() == 1); // only the settings warning
 }
 
@@ -281,7 +289,7 @@ TEST_F(MainWindowTest, WrongInputShowsErrorSelectsInputAndKeepsResults)
     EXPECT_EQ(messages.log()[0].text, Q(engine::messages::kWrongInput));
     EXPECT_EQ(input()->selectedText(), QStringLiteral("1,5,0"));
     EXPECT_EQ(shown(0), QStringLiteral(" 2,000000E+0000"));
-    EXPECT_EQ(label("Label_Ausgangseinheit")->text(), QStringLiteral("2  Einheit 00"));
+    EXPECT_EQ(label("sourceText")->text(), QStringLiteral("2  Einheit 00"));
 }
 
 TEST_F(MainWindowTest, RomanCheckComesAfterTheResults)
@@ -291,7 +299,7 @@ TEST_F(MainWindowTest, RomanCheckComesAfterTheResults)
     selectRow(4);
     messages.clear();
     calculate(QStringLiteral("IIII"));
-    EXPECT_TRUE(state().ResultsShown);
+    EXPECT_TRUE(session->ResultsShown());
     EXPECT_EQ(shown(1), QStringLiteral("4"));
     EXPECT_EQ(shown(4), QStringLiteral("IV"));
     EXPECT_EQ(messages.texts(), QStringList{Q(engine::messages::kWrongRoman)});
@@ -307,7 +315,7 @@ TEST_F(MainWindowTest, FractionInputTooLongReloadsTheArea)
     messages.clear();
     calculate(QStringLiteral("0,1234567890"));
     EXPECT_EQ(messages.texts(), QStringList{Q(engine::messages::kInputTooBig)});
-    EXPECT_FALSE(state().ResultsShown);
+    EXPECT_FALSE(session->ResultsShown());
     EXPECT_EQ(window->selectedRow(), 0);
     EXPECT_EQ(shown(0), QString());
 }
@@ -318,23 +326,23 @@ TEST_F(MainWindowTest, AreaChangeClearsResultsAndHeader)
     selectRow(3);
     calculate(QStringLiteral("2"));
     selectArea(FixtureArea::Currencies);
-    EXPECT_FALSE(state().ResultsShown);
-    EXPECT_FALSE(action("WertKopieren1")->isEnabled());
-    EXPECT_EQ(label("Label_Ausgangseinheit")->text(), QString());
-    EXPECT_EQ(label("Label2")->text(), QString());
-    EXPECT_FALSE(label("Flagge1")->isVisibleTo(window.get()));
-    EXPECT_FALSE(timer1()->isActive());
+    EXPECT_FALSE(session->ResultsShown());
+    EXPECT_FALSE(action("copyResult")->isEnabled());
+    EXPECT_EQ(label("sourceText")->text(), QString());
+    EXPECT_EQ(label("equalsSign")->text(), QString());
+    EXPECT_FALSE(label("sourceImage")->isVisibleTo(window.get()));
+    EXPECT_FALSE(blinkTimer()->isActive());
     EXPECT_EQ(window->selectedRow(), 0);
     EXPECT_EQ(rowName(0), QStringLiteral("Euro"));
     EXPECT_EQ(shown(0), QString());
 
     // With automatic calculation on, the new area is calculated at once, but not "Weltzeit".
-    action("AutomatischesRechnen1")->trigger();
+    action("autoCalculate")->trigger();
     selectArea(FixtureArea::Length);
-    EXPECT_TRUE(state().ResultsShown);
+    EXPECT_TRUE(session->ResultsShown());
     EXPECT_EQ(shown(0), QStringLiteral(" 2,000000E+0000"));
     selectArea(FixtureArea::WorldTime);
-    EXPECT_FALSE(state().ResultsShown);
+    EXPECT_FALSE(session->ResultsShown());
 }
 
 TEST_F(MainWindowTest, EnterCalculatesInInputAndListWithAutomaticCalculationOff)
@@ -356,12 +364,12 @@ TEST_F(MainWindowTest, TypingCalculatesOnKeyReleaseExceptAfterTheZeroKeys)
 {
     open();
     input()->clear();
-    action("AutomatischesRechnen1")->trigger(); // empty input: nothing to calculate yet
-    EXPECT_TRUE(action("AutomatischesRechnen1")->isChecked());
-    EXPECT_FALSE(state().ResultsShown);
+    action("autoCalculate")->trigger(); // empty input: nothing to calculate yet
+    EXPECT_TRUE(action("autoCalculate")->isChecked());
+    EXPECT_FALSE(session->ResultsShown());
 
     QTest::keyClick(input(), Qt::Key_0);
-    EXPECT_FALSE(state().ResultsShown) << "0 alone";
+    EXPECT_FALSE(session->ResultsShown()) << "0 alone";
     input()->clear();
 
     type(QStringLiteral("2"));
@@ -388,30 +396,30 @@ TEST_F(MainWindowTest, TypingDoesNotCalculateInWorldTimeAndFractions)
 {
     open();
     input()->clear();
-    action("AutomatischesRechnen1")->trigger();
+    action("autoCalculate")->trigger();
     selectArea(FixtureArea::WorldTime);
     type(QStringLiteral("12:30"));
     selectRow(1);
-    EXPECT_FALSE(state().ResultsShown) << "neither typing nor a selection calculates world time";
+    EXPECT_FALSE(session->ResultsShown()) << "neither typing nor a selection calculates world time";
 
     input()->clear();
     selectArea(FixtureArea::Fractions);
     type(QStringLiteral("7/2"));
-    EXPECT_FALSE(state().ResultsShown);
+    EXPECT_FALSE(session->ResultsShown());
     // The other automatic triggers do calculate fractions.
-    action("EinheitensortierungnachLand1")->trigger();
-    EXPECT_TRUE(state().ResultsShown);
+    action("sortByCountry")->trigger();
+    EXPECT_TRUE(session->ResultsShown());
     EXPECT_EQ(shown(0), QStringLiteral(" 3 1/2"));
 }
 
 TEST_F(MainWindowTest, SelectingAnotherRowRecalculatesWithAutomaticCalculation)
 {
     open();
-    action("AutomatischesRechnen1")->trigger(); // input "1": calculated at once
+    action("autoCalculate")->trigger(); // input "1": calculated at once
     EXPECT_EQ(shown(1), QStringLiteral(" 5,000000E-0001"));
     selectRow(1);
     EXPECT_EQ(shown(1), QStringLiteral(" 1,000000E+0000"));
-    EXPECT_EQ(label("Label_Ausgangseinheit")->text(), QStringLiteral("1  Einheit 01"));
+    EXPECT_EQ(label("sourceText")->text(), QStringLiteral("1  Einheit 01"));
 }
 
 // A mouse click changes the current row before the selection follows; the row clicked is the
@@ -423,21 +431,21 @@ TEST_F(MainWindowTest, ClickingARowChoosesItsUnit)
         open();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         if (automatic)
-            action("AutomatischesRechnen1")->trigger();
+            action("autoCalculate")->trigger();
         clickRow(1); // factor 2, "SI-Einheit"
         EXPECT_EQ(window->selectedRow(), 1);
-        EXPECT_EQ(label("Label_gewaehlte_einheit")->text(), QStringLiteral("Einheit 01"));
-        EXPECT_EQ(panel("Info_Landname2"), QStringLiteral("SI-Einheit"));
+        EXPECT_EQ(label("selectedUnitName")->text(), QStringLiteral("Einheit 01"));
+        EXPECT_EQ(panel("country"), QStringLiteral("SI-Einheit"));
         if (!automatic)
             QTest::keyClick(list(), Qt::Key_Return);
-        EXPECT_EQ(label("Label_Ausgangseinheit")->text(), QStringLiteral("1  Einheit 01"));
+        EXPECT_EQ(label("sourceText")->text(), QStringLiteral("1  Einheit 01"));
         EXPECT_EQ(shown(0), QStringLiteral(" 2,000000E+0000"));
         EXPECT_EQ(shown(1), QStringLiteral(" 1,000000E+0000"));
-        EXPECT_EQ(panel("Info_Landname2"), QStringLiteral("SI-Einheit"));
+        EXPECT_EQ(panel("country"), QStringLiteral("SI-Einheit"));
 
         QTest::keyClick(list(), Qt::Key_Down);
         EXPECT_EQ(window->selectedRow(), 2);
-        EXPECT_EQ(label("Label_gewaehlte_einheit")->text(), QStringLiteral("Einheit 02"));
+        EXPECT_EQ(label("selectedUnitName")->text(), QStringLiteral("Einheit 02"));
         window.reset();
     }
 }
@@ -450,7 +458,7 @@ TEST_F(MainWindowTest, ControlClickLeavesTheRowChosen)
     const QPoint at = list()->visualRect(list()->model()->index(2, 0)).center();
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
     EXPECT_EQ(window->selectedRow(), 2);
-    EXPECT_EQ(label("Label_gewaehlte_einheit")->text(), QStringLiteral("Einheit 02"));
+    EXPECT_EQ(label("selectedUnitName")->text(), QStringLiteral("Einheit 02"));
 }
 
 bool similar(const QColor& a, const QColor& b, int tolerance)
@@ -500,7 +508,7 @@ TEST_F(MainWindowTest, SelectedRowIsHighlightedWithAndWithoutFocus)
 TEST_F(MainWindowTest, ClickingTheDecimalUnitCalculatesFromIt)
 {
     open();
-    action("AutomatischesRechnen1")->trigger();
+    action("autoCalculate")->trigger();
     selectArea(FixtureArea::Fractions);
     input()->setText(QStringLiteral("2,5"));
     messages.clear();
@@ -517,7 +525,7 @@ TEST_F(MainWindowTest, RightClickCopiesTheRowClicked)
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         calculate(QStringLiteral("3"));
         if (automatic)
-            action("AutomatischesRechnen1")->trigger();
+            action("autoCalculate")->trigger();
         QGuiApplication::clipboard()->clear();
         copyByRightClick(5);
         EXPECT_EQ(window->selectedRow(), 5);
@@ -531,22 +539,33 @@ TEST_F(MainWindowTest, ResultHeaderFlashesSixTicksThenStays)
 {
     open();
     calculate(QStringLiteral("4"));
-    EXPECT_TRUE(timer1()->isActive());
-    EXPECT_EQ(timer1()->interval(), 500);
-    EXPECT_EQ(state().BlinkCount, 0);
-    QLabel* text = label("Label_Ausgangseinheit");
-    QLabel* flag = label("Flagge1");
-    QLabel* equals = label("Label2");
+    auto* header = child<ResultHeader>("resultHeader");
+    EXPECT_TRUE(blinkTimer()->isActive());
+    EXPECT_EQ(blinkTimer()->interval(), 500);
+    EXPECT_EQ(header->blinkCount(), 0);
+    QLabel* text = label("sourceText");
+    QLabel* flag = label("sourceImage");
+    QLabel* equals = label("equalsSign");
     EXPECT_EQ(flag->x(), text->x() + text->width() + 5);
     EXPECT_EQ(equals->x(), flag->x() + flag->width() + 3);
+    // The timer drives the ticks; the test ticks by hand from here on.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return header->blinkCount() >= 1; }, 2000));
+    header->blink();
+    EXPECT_GE(header->blinkCount(), 2);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state().BlinkCount >= 2; }, 2000));
     calculate(QStringLiteral("5")); // a new calculation restarts the count
-    EXPECT_EQ(state().BlinkCount, 0);
-    EXPECT_TRUE(timer1()->isActive());
-
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !timer1()->isActive(); }, 5000));
-    EXPECT_EQ(state().BlinkCount, 6);
+    EXPECT_EQ(header->blinkCount(), 0);
+    bool flashed = false;
+    for (int tick = 1; tick <= 6; ++tick) {
+        ASSERT_TRUE(blinkTimer()->isActive()) << tick;
+        header->blink();
+        flashed |= !text->isVisible();
+        EXPECT_EQ(text->isVisible(), flag->isVisible()) << tick;
+        EXPECT_EQ(text->isVisible(), equals->isVisible()) << tick;
+    }
+    EXPECT_TRUE(flashed);
+    EXPECT_FALSE(blinkTimer()->isActive());
+    EXPECT_EQ(header->blinkCount(), 6);
     EXPECT_TRUE(text->isVisible());
     EXPECT_TRUE(flag->isVisible());
     EXPECT_TRUE(equals->isVisible());
@@ -556,9 +575,9 @@ TEST_F(MainWindowTest, ResultHeaderFlashesSixTicksThenStays)
 TEST_F(MainWindowTest, DisplaySwitchKeepsSelectionAndScrollPosition)
 {
     open();
-    action("Fliekommaanzeige1")->trigger(); // before any calculation nothing shows
+    action("fixedPointDisplay")->trigger(); // before any calculation nothing shows
     EXPECT_EQ(shown(5), QString());
-    action("WissenschaZahlenanzeige1")->trigger();
+    action("scientificDisplay")->trigger();
 
     // The selected row scrolled out of view: refilling the list must not bring it back.
     selectRow(3);
@@ -568,15 +587,15 @@ TEST_F(MainWindowTest, DisplaySwitchKeepsSelectionAndScrollPosition)
     EXPECT_EQ(window->firstVisibleRow(), 15);
     EXPECT_EQ(shown(3), QStringLiteral(" 2,000000E+0000"));
 
-    action("Fliekommaanzeige1")->trigger();
-    EXPECT_FALSE(state().ScientificDisplay);
-    EXPECT_FALSE(action("Fliekommaanzeige1")->isEnabled());
-    EXPECT_TRUE(action("WissenschaZahlenanzeige1")->isEnabled());
+    action("fixedPointDisplay")->trigger();
+    EXPECT_FALSE(session->ScientificDisplay());
+    EXPECT_FALSE(action("fixedPointDisplay")->isEnabled());
+    EXPECT_TRUE(action("scientificDisplay")->isEnabled());
     EXPECT_EQ(shown(3), QStringLiteral("  2,0000000000"));
     EXPECT_EQ(window->selectedRow(), 3);
     EXPECT_EQ(window->firstVisibleRow(), 15);
 
-    action("WissenschaZahlenanzeige1")->trigger();
+    action("scientificDisplay")->trigger();
     EXPECT_EQ(shown(3), QStringLiteral(" 2,000000E+0000"));
     EXPECT_EQ(window->selectedRow(), 3);
     EXPECT_EQ(window->firstVisibleRow(), 15);
@@ -594,7 +613,7 @@ TEST_F(MainWindowTest, CopyGivesTheShownText)
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     clipboard->clear();
-    action("WertKopieren1")->trigger();
+    action("copyResult")->trigger();
     EXPECT_EQ(clipboard->text(), QStringLiteral("  1,5000000000"));
     EXPECT_EQ(clipboard->text(), shown(3));
 
@@ -604,13 +623,13 @@ TEST_F(MainWindowTest, CopyGivesTheShownText)
 
     clipboard->clear();
     selectRow(0);
-    child<QMenu>("PopupMenu1")->actions().value(0)->trigger();
+    child<QMenu>("listMenu")->actions().value(0)->trigger();
     EXPECT_EQ(clipboard->text(), QStringLiteral("  6,0000000000"));
 
     // "Kopieren" on an empty list does nothing.
     selectArea(FixtureArea::Hidden);
     clipboard->setText(QStringLiteral("vorher"));
-    action("Kopieren1")->trigger();
+    action("copyRow")->trigger();
     EXPECT_EQ(clipboard->text(), QStringLiteral("vorher"));
 }
 
@@ -628,7 +647,7 @@ TEST_F(MainWindowTest, KeyboardOpensTheListMenuAtTheSelectedRow)
     open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     calculate(QStringLiteral("3"));
-    auto* menu = child<QMenu>("PopupMenu1");
+    auto* menu = child<QMenu>("listMenu");
     for (const auto& openMenu : ways) {
         list()->setFocus();
         QTest::keyClick(list(), Qt::Key_Down);
@@ -650,13 +669,13 @@ TEST_F(MainWindowTest, PastingKeepsFifteenCharactersAndRecalculates)
 {
     open();
     QGuiApplication::clipboard()->setText(QStringLiteral("12345678901234567890"));
-    action("Werteinfgen1")->trigger();
+    action("pasteValue")->trigger();
     EXPECT_EQ(input()->text(), QStringLiteral("123456789012345"));
-    EXPECT_FALSE(state().ResultsShown);
+    EXPECT_FALSE(session->ResultsShown());
 
-    action("AutomatischesRechnen1")->trigger();
+    action("autoCalculate")->trigger();
     QGuiApplication::clipboard()->setText(QStringLiteral("3"));
-    action("Werteinfgen1")->trigger();
+    action("pasteValue")->trigger();
     EXPECT_EQ(input()->text(), QStringLiteral("3"));
     EXPECT_EQ(shown(0), QStringLiteral(" 3,000000E+0000"));
 }
@@ -671,14 +690,14 @@ TEST_F(MainWindowTest, BothSortOrders)
     selectRow(5);
     calculate(QStringLiteral("2"));
 
-    action("EinheitensortierungnachLand1")->trigger();
-    EXPECT_FALSE(state().ResultsShown);
-    EXPECT_EQ(label("Label_Ausgangseinheit")->text(), QString());
+    action("sortByCountry")->trigger();
+    EXPECT_FALSE(session->ResultsShown());
+    EXPECT_EQ(label("sourceText")->text(), QString());
     EXPECT_EQ(window->selectedRow(), 0);
-    EXPECT_FALSE(action("EinheitensortierungnachLand1")->isEnabled());
-    EXPECT_TRUE(action("EinheitensortierungnachAlphabet1")->isEnabled());
+    EXPECT_FALSE(action("sortByCountry")->isEnabled());
+    EXPECT_TRUE(action("sortAlphabetical")->isEnabled());
     // Countries in table order (1, 3, 28, 36), file order within each.
-    const auto& units = state().UnitList;
+    const auto& units = session->UnitList();
     for (std::size_t i = 1; i < units.size(); ++i) {
         const int a = units[i - 1].record.Country();
         const int b = units[i].record.Country();
@@ -686,35 +705,35 @@ TEST_F(MainWindowTest, BothSortOrders)
     }
     EXPECT_EQ(rowName(0), QStringLiteral("Einheit 01"));
     EXPECT_EQ(rowName(1), QStringLiteral("Einheit 05"));
-    EXPECT_EQ(label("Label_gewaehlte_einheit")->text(), QStringLiteral("Einheit 01"));
+    EXPECT_EQ(label("selectedUnitName")->text(), QStringLiteral("Einheit 01"));
 
-    action("EinheitensortierungnachAlphabet1")->trigger();
-    EXPECT_TRUE(state().SortAlphabetical);
+    action("sortAlphabetical")->trigger();
+    EXPECT_TRUE(session->SortAlphabetical());
     for (int row = 0; row < testing_support::kLengthUnits; ++row)
-        ASSERT_EQ(state().UnitList[static_cast<std::size_t>(row)].RecordNumber, row);
+        ASSERT_EQ(session->UnitList()[static_cast<std::size_t>(row)].RecordNumber, row);
     EXPECT_EQ(rowName(1), QStringLiteral("Einheit 01"));
 }
 
 TEST_F(MainWindowTest, PanelCaptionsDependOnTheArea)
 {
     open();
-    EXPECT_EQ(label("Info_Ueberschrift")->text(), QStringLiteral("Information"));
-    EXPECT_EQ(label("Info_Kurzzeichen1")->text(), QStringLiteral("Kurzzeichen:"));
-    EXPECT_EQ(label("Info_Kurzzeichen2")->text(), QStringLiteral("E0"));
-    EXPECT_EQ(label("Info_Uebersetzung1")->text(), QStringLiteral("Übersetzung: "));
-    EXPECT_EQ(label("Info_Uebersetzung2")->text(), QStringLiteral("unit"));
-    EXPECT_EQ(label("Info_Landname2")->text(), QStringLiteral("Belgien"));
+    EXPECT_EQ(label("infoHeading")->text(), QStringLiteral("Information"));
+    EXPECT_EQ(label("symbolCaption")->text(), QStringLiteral("Kurzzeichen:"));
+    EXPECT_EQ(label("symbol")->text(), QStringLiteral("E0"));
+    EXPECT_EQ(label("translationCaption")->text(), QStringLiteral("Übersetzung: "));
+    EXPECT_EQ(label("translation")->text(), QStringLiteral("unit"));
+    EXPECT_EQ(label("country")->text(), QStringLiteral("Belgien"));
     selectRow(1);
-    EXPECT_EQ(label("Info_Uebersetzung1")->text(), QString());
-    EXPECT_EQ(label("Info_Landname1")->text(), QStringLiteral("Land: "));
-    EXPECT_EQ(label("Info_Landname2")->text(), QStringLiteral("SI-Einheit"));
+    EXPECT_EQ(label("translationCaption")->text(), QString());
+    EXPECT_EQ(label("countryCaption")->text(), QStringLiteral("Land: "));
+    EXPECT_EQ(label("country")->text(), QStringLiteral("SI-Einheit"));
 
     selectArea(FixtureArea::Currencies);
-    EXPECT_EQ(label("Info_Uebersetzung1")->text(), QStringLiteral("Stand: "));
-    EXPECT_EQ(label("Info_Uebersetzung2")->text(), QStringLiteral("01.01.2024"));
+    EXPECT_EQ(label("translationCaption")->text(), QStringLiteral("Stand: "));
+    EXPECT_EQ(label("translation")->text(), QStringLiteral("01.01.2024"));
     selectArea(FixtureArea::WorldTime);
-    EXPECT_EQ(label("Info_Uebersetzung1")->text(), QStringLiteral("Sommerzeit (+ 1 Stunde): "));
-    EXPECT_EQ(label("Info_Uebersetzung2")->text(), QStringLiteral("März bis Oktober"));
+    EXPECT_EQ(label("translationCaption")->text(), QStringLiteral("Sommerzeit (+ 1 Stunde): "));
+    EXPECT_EQ(label("translation")->text(), QStringLiteral("März bis Oktober"));
 }
 
 // ----- areas that show nothing -----------------------------------------------------------------
@@ -739,13 +758,13 @@ TEST_F(MainWindowTest, EmptyAndUnreadableAreasShowTheirMessages)
         EXPECT_EQ(messages.texts(), c.texts) << c.area;
         EXPECT_EQ(messages.log().back().kind, QStringLiteral("information"));
         EXPECT_EQ(list()->model()->rowCount(), 0);
-        EXPECT_EQ(label("Label_gewaehlte_einheit")->text(), QString());
-        EXPECT_EQ(label("Info_Landname1")->text(), QString());
+        EXPECT_EQ(label("selectedUnitName")->text(), QString());
+        EXPECT_EQ(label("countryCaption")->text(), QString());
         // Calculating on an empty list does nothing.
         messages.clear();
         calculate(QStringLiteral("3"));
         EXPECT_TRUE(messages.log().empty());
-        EXPECT_FALSE(state().ResultsShown);
+        EXPECT_FALSE(session->ResultsShown());
         selectArea(FixtureArea::Length);
     }
 }
@@ -759,8 +778,8 @@ TEST_F(MainWindowTest, MissingAreaListLeavesAnEmptyUsableWindow)
     EXPECT_EQ(areaBox()->count(), 0);
     EXPECT_EQ(list()->model()->rowCount(), 0);
     calculate(QStringLiteral("2"));
-    action("Kopieren1")->trigger();
-    child<QToolButton>("SpeedButton2")->click();
+    action("copyRow")->trigger();
+    child<QToolButton>("areaInfoButton")->click();
     window->close();
     EXPECT_EQ(files.settingsLines().at(4), "0");
 }
@@ -795,14 +814,14 @@ TEST_F(MainWindowTest, AreaInformationShowsTheAreaBlock)
     open();
     selectArea(FixtureArea::Currencies);
     messages.clear();
-    child<QToolButton>("SpeedButton2")->click();
+    child<QToolButton>("areaInfoButton")->click();
     ASSERT_EQ(messages.log().size(), 1u);
     // The block as it stands in the file, in the box that keeps its lines.
     EXPECT_EQ(messages.log()[0].kind, QStringLiteral("informationText"));
     EXPECT_EQ(messages.log()[0].text, QStringLiteral("Erste Zeile\n\n  eingerückt, dann ein CR\nLetzte"));
     // An area without a block shows an empty box.
     selectArea(FixtureArea::WorldTime);
-    child<QToolButton>("SpeedButton2")->click();
+    child<QToolButton>("areaInfoButton")->click();
     EXPECT_EQ(messages.log().back().text, QString());
 }
 
@@ -810,7 +829,7 @@ TEST_F(MainWindowTest, HelpWithoutHelpFileNamesTheFile)
 {
     open();
     messages.clear();
-    action("Index1")->trigger();
+    action("helpIndex")->trigger();
     EXPECT_EQ(messages.texts(), QStringList{Q(data::messages::cannotOpen("QDL5.HLP"))});
 }
 
@@ -870,14 +889,10 @@ TEST_F(MainWindowTest, AboutBoxNamesProgramAndVersion)
 {
     open();
     QString title;
-    QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        ASSERT_NE(box, nullptr);
-        for (const QLabel* l : box->findChildren<QLabel*>())
+    answerModal<QDialog>([&] { action("about")->trigger(); }, [&](QDialog& box) {
+        for (const QLabel* l : box.findChildren<QLabel*>())
             title += l->text();
-        box->close();
     });
-    action("ber1")->trigger();
     EXPECT_TRUE(title.contains(QStringLiteral("Quendal 5.1")));
 }
 

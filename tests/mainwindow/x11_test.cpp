@@ -6,7 +6,9 @@
 #include "gui/messageseam.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/startup.h"
+#include "session/session.h"
 #include "fixture.h"
+#include "modaldialog.h"
 #include "qtprint.h"
 
 #include <QAction>
@@ -24,6 +26,8 @@
 namespace mainwindow {
 namespace {
 
+using testing_support::answerModal;
+using testing_support::ModalAnswerer;
 using testing_support::WindowFixture;
 
 class OnX11 : public ::testing::Test {
@@ -38,34 +42,20 @@ protected:
     const gui::CountryImages images;
 };
 
-// Answers every real message box with OK as soon as it is up, and keeps its text.
-class BoxCloser {
-public:
-    BoxCloser()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->accept();
-            }
-        });
-        m_timer.start(50);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
-
 QRect startedWindowGeometry(const WindowFixture& files, const gui::CountryImages& images, QStringList* boxes)
 {
     gui::BoxMessages messages;
-    BoxCloser closer;
-    TMyWindow window(files.dir(), messages, images);
+    QStringList texts;
+    const ModalAnswerer<QMessageBox> closer([&](QMessageBox& box) {
+        texts << box.text();
+        box.accept();
+    });
+    session::Session session(files.dir());
+    MainWindow window(session, messages, images);
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(100);
-    *boxes = closer.texts;
+    *boxes = texts;
     EXPECT_EQ(window.size(), window.minimumSize()) << "fixed size";
     return window.geometry();
 }
@@ -124,12 +114,13 @@ TEST_F(OnX11, TitlesAreExactlyTheCaptions)
     files.writeSettings("1");
     files.writeFile("QDL5.HLP", "<html><body><h1>Quendal</h1><h2>Rechnen</h2><p>Text.</p></body></html>");
     gui::BoxMessages messages;
-    TMyWindow window(files.dir(), messages, images);
+    session::Session session(files.dir());
+    MainWindow window(session, messages, images);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(netWmName(&window), QStringLiteral("Quendal 5.1"));
 
-    window.findChild<QAction*>(QStringLiteral("Index1"))->trigger();
+    window.findChild<QAction*>(QStringLiteral("helpIndex"))->trigger();
     QWidget* help = QApplication::activeWindow() != &window ? QApplication::activeWindow() : nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != &window && w->isVisible() && w->windowTitle().contains(QStringLiteral("Hilfe")))
@@ -139,17 +130,15 @@ TEST_F(OnX11, TitlesAreExactlyTheCaptions)
     EXPECT_FALSE(help->windowTitle().isEmpty());
 
     // The modal pages are read while they are open.
-    for (const char* item : {"Vorsatzzeichen1", "ber1"}) {
+    for (const char* item : {"prefixes", "about"}) {
         QString caption;
         QString shown;
-        QTimer::singleShot(300, [&] {
-            if (QWidget* page = QApplication::activeModalWidget()) {
-                caption = page->windowTitle();
-                shown = netWmName(page);
-                page->close();
-            }
-        });
-        window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
+        answerModal<QDialog>([&] { window.findChild<QAction*>(QString::fromLatin1(item))->trigger(); },
+                             [&](QDialog& page) {
+                                 QTest::qWait(300); // the window manager reads the title
+                                 caption = page.windowTitle();
+                                 shown = netWmName(&page);
+                             });
         EXPECT_FALSE(caption.isEmpty()) << item;
         EXPECT_EQ(shown, caption) << item;
     }

@@ -6,8 +6,8 @@
 
 #include "gui/appsetup.h"
 #include "gui/countryimages.h"
-#include "mini/minieinstelldialog.h"
-#include "mini/minihaupt.h"
+#include "mini/minisettingsdialog.h"
+#include "mini/miniwindow.h"
 #include "recordingmessages.h"
 
 #include <QAbstractItemView>
@@ -42,18 +42,18 @@ int main(int argc, char* argv[])
 
     const gui::CountryImages images(app.devicePixelRatio());
     testing_support::RecordingMessages messages;
-    mini::TForm1 form(std::filesystem::current_path(), messages, images);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    mini::MiniWindow window(std::filesystem::current_path(), messages, images);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
         return 1;
     for (const auto& m : messages.log())
         std::printf("%s: %s\n", qPrintable(m.kind), qPrintable(m.text));
 
-    auto* edit1 = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    auto* source = form.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
-    auto* target = form.findChild<QComboBox*>(QStringLiteral("ComboBox3"));
+    auto* valueInput = window.findChild<QLineEdit*>(QStringLiteral("valueInput"));
+    auto* source = window.findChild<QComboBox*>(QStringLiteral("sourceBox"));
+    auto* target = window.findChild<QComboBox*>(QStringLiteral("targetBox"));
     if (argc > 3) {
-        auto* areas = form.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        auto* areas = window.findChild<QComboBox*>(QStringLiteral("areaBox"));
         areas->setCurrentIndex(areas->findText(QString::fromUtf8(argv[3])));
         int longest = 0;
         for (int i = 0; i < source->count(); ++i)
@@ -61,26 +61,26 @@ int main(int argc, char* argv[])
                 longest = i;
         source->setCurrentIndex(longest);
     }
-    edit1->setText(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("12,5"));
-    form.RechentasteClick();
+    valueInput->setText(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("12,5"));
+    window.calculate();
     target->setCurrentIndex(std::min(3, target->count() - 1));
     QTest::qWait(100);
-    save(form.grab(), out, QStringLiteral("mini"));
-    form.screen()->grabWindow(0).save(out.filePath(QStringLiteral("mini-screen.png")));
+    save(window.grab(), out, QStringLiteral("mini"));
+    window.screen()->grabWindow(0).save(out.filePath(QStringLiteral("mini-screen.png")));
 
     source->showPopup();
     QTest::qWait(200);
     save(source->view()->window()->grab(), out, QStringLiteral("mini-list"));
     source->hidePopup();
 
-    auto* areas = form.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* areas = window.findChild<QComboBox*>(QStringLiteral("areaBox"));
     areas->showPopup();
     QTest::qWait(200);
     save(areas->view()->window()->grab(), out, QStringLiteral("mini-areas"));
     areas->hidePopup();
 
-    auto* dialog = form.findChild<mini::TEinstell_Dlg*>();
-    dialog->FormShow(true);
+    auto* dialog = window.findChild<mini::MiniSettingsDialog*>();
+    dialog->prepare(true);
     dialog->show();
     if (!QTest::qWaitForWindowExposed(dialog))
         return 1;

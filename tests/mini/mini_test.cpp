@@ -3,7 +3,7 @@
 #include "data/messages.h"
 #include "engine/messages.h"
 #include "gui/text.h"
-#include "mini/minieinstelldialog.h"
+#include "mini/minisettingsdialog.h"
 #include "minisession.h"
 
 #include <QAbstractItemView>
@@ -60,15 +60,15 @@ TEST(MiniWindow, StartsAtTheBottomRightWithTheFirstAreaLoaded)
 {
     MiniSession s;
     s.start();
-    mini::TForm1& form = s.form();
+    mini::MiniWindow& window = s.window();
     EXPECT_TRUE(s.messages().log().empty()) << qPrintable(s.messages().texts().join('\n'));
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("QDL-Mini 5.0"));
-    EXPECT_EQ(form.size(), QSize(625, 49));
-    EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the border is not resizable";
-    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(form.frameGeometry().bottomRight(), form.screen()->availableGeometry().bottomRight());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("QDL-Mini 5.0"));
+    EXPECT_EQ(window.size(), QSize(625, 49));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the border is not resizable";
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window.frameGeometry().bottomRight(), window.screen()->availableGeometry().bottomRight());
 
     EXPECT_EQ(s.items(s.areaBox()), (QStringList{"Länge", "Temperatur", "Zahlensysteme", "Brüche", "Weltzeit",
                                                  "Währungen", "Zeit", "Fehlt"}));
@@ -79,15 +79,15 @@ TEST(MiniWindow, StartsAtTheBottomRightWithTheFirstAreaLoaded)
     EXPECT_EQ(s.items(s.targetBox()), units);
     EXPECT_EQ(s.sourceBox()->currentIndex(), 0);
     EXPECT_EQ(s.targetBox()->currentIndex(), 0);
-    EXPECT_EQ(s.label2()->text(), QStringLiteral("SI-Einheit"));
-    EXPECT_EQ(s.label3()->text(), QStringLiteral("SI-Einheit"));
-    EXPECT_TRUE(s.edit2()->text().isEmpty());
-    EXPECT_TRUE(s.edit2()->isReadOnly());
+    EXPECT_EQ(s.sourceCountry()->text(), QStringLiteral("SI-Einheit"));
+    EXPECT_EQ(s.targetCountry()->text(), QStringLiteral("SI-Einheit"));
+    EXPECT_TRUE(s.resultField()->text().isEmpty());
+    EXPECT_TRUE(s.resultField()->isReadOnly());
 
-    EXPECT_EQ(tabChain(s.areaBox()), (QStringList{"ComboBox1", "Edit1", "ComboBox2", "ComboBox3"}));
-    EXPECT_EQ(s.rechentaste()->toolTip(), QStringLiteral("Einheit umrechnen"));
+    EXPECT_EQ(tabChain(s.areaBox()), (QStringList{"areaBox", "valueInput", "sourceBox", "targetBox"}));
+    EXPECT_EQ(s.calculateButton()->toolTip(), QStringLiteral("Einheit umrechnen"));
     EXPECT_EQ(s.settingsButton()->toolTip(), QStringLiteral("Einstellungen"));
-    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("="));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("equalsSign"))->text(), QStringLiteral("="));
 }
 
 TEST(MiniWindow, UnitBoxesDropDown25ItemsAndTheLabelFollowsTheHighlightedUnit)
@@ -106,9 +106,9 @@ TEST(MiniWindow, UnitBoxesDropDown25ItemsAndTheLabelFollowsTheHighlightedUnit)
     s.selectArea(QStringLiteral("Länge"));
     target->showPopup();
     target->view()->setCurrentIndex(target->model()->index(3, 0)); // "Rute"
-    EXPECT_EQ(s.label3()->text(), QStringLiteral("Deutschland"));
+    EXPECT_EQ(s.targetCountry()->text(), QStringLiteral("Deutschland"));
     target->hidePopup();
-    EXPECT_EQ(s.label3()->text(), QStringLiteral("SI-Einheit")) << "the selected unit is still Meter";
+    EXPECT_EQ(s.targetCountry()->text(), QStringLiteral("SI-Einheit")) << "the selected unit is still Meter";
 }
 
 // Destroying the shown window hides its boxes, and a box whose list closes names its unit's
@@ -141,7 +141,7 @@ TEST(MiniCalculation, SameUnitShowsTheTextOfTheDisplayMode)
         MiniSession s({.scientific = scientific});
         s.start();
         s.calculate(QStringLiteral("12"));
-        EXPECT_EQ(s.edit2()->text(), QString::fromUtf8(expected));
+        EXPECT_EQ(s.resultField()->text(), QString::fromUtf8(expected));
         EXPECT_TRUE(s.messages().log().empty());
     }
 }
@@ -152,33 +152,33 @@ TEST(MiniCalculation, AnotherTargetShowsItsResultAtOnceUntilTheInputChanges)
     s.start();
     s.selectSource(QStringLiteral("Fuß"));
     s.calculate(QStringLiteral("1"));
-    EXPECT_EQ(s.edit2()->text(), QStringLiteral("3,048000E-0001"));
+    EXPECT_EQ(s.resultField()->text(), QStringLiteral("3,048000E-0001"));
 
     s.selectTarget(QStringLiteral("Fuß"));
-    EXPECT_EQ(s.edit2()->text(), QStringLiteral("1,000000E+0000"));
-    EXPECT_EQ(s.label3()->text(), QStringLiteral("Englisches System"));
+    EXPECT_EQ(s.resultField()->text(), QStringLiteral("1,000000E+0000"));
+    EXPECT_EQ(s.targetCountry()->text(), QStringLiteral("Englisches System"));
 
     // Another source empties the result; the next target change computes from the new source.
     s.selectSource(QStringLiteral("Meter"));
-    EXPECT_TRUE(s.edit2()->text().isEmpty());
-    EXPECT_EQ(s.label2()->text(), QStringLiteral("SI-Einheit"));
+    EXPECT_TRUE(s.resultField()->text().isEmpty());
+    EXPECT_EQ(s.sourceCountry()->text(), QStringLiteral("SI-Einheit"));
     s.selectTarget(QStringLiteral("Preußischer Fuß"));
-    EXPECT_EQ(s.edit2()->text(), QStringLiteral("3,186205E+0000"));
-    EXPECT_EQ(s.label3()->text(), QStringLiteral("Deutschland - Preußen"));
+    EXPECT_EQ(s.resultField()->text(), QStringLiteral("3,186205E+0000"));
+    EXPECT_EQ(s.targetCountry()->text(), QStringLiteral("Deutschland - Preußen"));
 
     // Editing the value empties the result and stops the recalculation.
-    QTest::keyClick(s.edit1(), Qt::Key_5);
-    EXPECT_TRUE(s.edit2()->text().isEmpty());
+    QTest::keyClick(s.valueInput(), Qt::Key_5);
+    EXPECT_TRUE(s.resultField()->text().isEmpty());
     s.selectTarget(QStringLiteral("Rute"));
-    EXPECT_TRUE(s.edit2()->text().isEmpty());
+    EXPECT_TRUE(s.resultField()->text().isEmpty());
 
     // So does another area.
-    s.rechentaste()->click();
-    EXPECT_FALSE(s.edit2()->text().isEmpty());
+    s.calculateButton()->click();
+    EXPECT_FALSE(s.resultField()->text().isEmpty());
     s.selectArea(QStringLiteral("Zeit"));
-    EXPECT_TRUE(s.edit2()->text().isEmpty());
+    EXPECT_TRUE(s.resultField()->text().isEmpty());
     s.selectTarget(QStringLiteral("Zeiteinheit 02"));
-    EXPECT_TRUE(s.edit2()->text().isEmpty());
+    EXPECT_TRUE(s.resultField()->text().isEmpty());
     EXPECT_TRUE(s.messages().log().empty());
 }
 
@@ -188,21 +188,21 @@ TEST(MiniCalculation, FractionsEchoTheSameUnitAndAnotherTargetDoesNotRecalculate
     s.start();
     s.selectArea(QStringLiteral("Brüche"));
     s.calculate(QStringLiteral("7/2"));
-    EXPECT_EQ(s.edit2()->text(), QStringLiteral("7/2"));
+    EXPECT_EQ(s.resultField()->text(), QStringLiteral("7/2"));
 
     s.selectTarget(QStringLiteral("Dezimalbruch"));
-    EXPECT_TRUE(s.edit2()->text().isEmpty());
-    s.rechentaste()->click();
-    EXPECT_EQ(s.edit2()->text(), QStringLiteral("3,500000E+0000"));
+    EXPECT_TRUE(s.resultField()->text().isEmpty());
+    s.calculateButton()->click();
+    EXPECT_EQ(s.resultField()->text(), QStringLiteral("3,500000E+0000"));
 
     s.selectSource(QStringLiteral("Dezimalbruch"));
     s.selectTarget(QStringLiteral("Bruch"));
     s.calculate(QStringLiteral("2,5"));
-    EXPECT_EQ(s.edit2()->text(), QStringLiteral("2 1/2"));
+    EXPECT_EQ(s.resultField()->text(), QStringLiteral("2 1/2"));
     s.calculate(QStringLiteral("0,123457"));
-    EXPECT_EQ(s.edit2()->text(), QStringLiteral("123457/1000000"));
+    EXPECT_EQ(s.resultField()->text(), QStringLiteral("123457/1000000"));
     s.calculate(QStringLiteral("3,1415926"));
-    EXPECT_EQ(s.edit2()->text(), QStringLiteral("Zahl zu groß"));
+    EXPECT_EQ(s.resultField()->text(), QStringLiteral("Zahl zu groß"));
     EXPECT_TRUE(s.messages().log().empty());
 }
 
@@ -247,8 +247,8 @@ TEST(MiniCalculation, SpecialAreasWriteTheirOneText)
         s.selectSource(QString::fromUtf8(c.source));
         s.selectTarget(QString::fromUtf8(c.target));
         s.calculate(QString::fromUtf8(c.input));
-        EXPECT_EQ(s.edit2()->text(), QString::fromUtf8(c.expected));
-        EXPECT_EQ(s.edit2()->cursorPosition(), 0) << "the field shows the start of the result";
+        EXPECT_EQ(s.resultField()->text(), QString::fromUtf8(c.expected));
+        EXPECT_EQ(s.resultField()->cursorPosition(), 0) << "the field shows the start of the result";
         EXPECT_TRUE(s.messages().log().empty()) << qPrintable(s.messages().texts().join('\n'));
     }
 }
@@ -281,9 +281,9 @@ TEST(MiniCalculation, EveryInputMessageLeavesTheValueSelected)
         ASSERT_EQ(s.messages().log().size(), 1u);
         EXPECT_EQ(s.messages().log().front().kind, QStringLiteral("error"));
         EXPECT_EQ(s.messages().log().front().text, Q(c.message));
-        EXPECT_TRUE(s.edit1()->hasFocus());
-        EXPECT_EQ(s.edit1()->selectedText(), QString::fromUtf8(c.input));
-        EXPECT_TRUE(s.edit2()->text().isEmpty());
+        EXPECT_TRUE(s.valueInput()->hasFocus());
+        EXPECT_EQ(s.valueInput()->selectedText(), QString::fromUtf8(c.input));
+        EXPECT_TRUE(s.resultField()->text().isEmpty());
         // The area is not reloaded: the source unit stays selected.
         EXPECT_EQ(s.sourceBox()->currentText(), QString::fromUtf8(c.source));
         // Refused input is no result: another target does not calculate (and does not repeat the box).
@@ -297,54 +297,54 @@ TEST(MiniSettingsDialog, OkSetsStayOnTopAndDisplayModeAndCancelChangesNothing)
     MiniSession s;
     s.start();
     s.calculate(QStringLiteral("12"));
-    ASSERT_EQ(s.edit2()->text(), QStringLiteral("1,200000E+0001"));
+    ASSERT_EQ(s.resultField()->text(), QStringLiteral("1,200000E+0001"));
 
-    s.useSettingsDialog([](mini::TEinstell_Dlg& d) {
+    s.useSettingsDialog([](mini::MiniSettingsDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Programm-Einstellungen"));
         EXPECT_EQ(d.size(), QSize(384, 179));
-        auto* check = d.findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+        auto* check = d.findChild<QCheckBox*>(QStringLiteral("stayOnTopBox"));
         EXPECT_EQ(check->text(), QStringLiteral("Fenster immer im Vordergrund"));
         EXPECT_FALSE(check->isChecked()) << "unchecked at the first opening";
-        EXPECT_EQ(d.findChild<QGroupBox*>(QStringLiteral("RadioGroup1"))->title(), QStringLiteral("Wertausgabe"));
-        auto* floating = d.findChild<QRadioButton*>(QStringLiteral("RadioGroup1_0"));
-        auto* scientific = d.findChild<QRadioButton*>(QStringLiteral("RadioGroup1_1"));
+        EXPECT_EQ(d.findChild<QGroupBox*>(QStringLiteral("displayGroup"))->title(), QStringLiteral("Wertausgabe"));
+        auto* floating = d.findChild<QRadioButton*>(QStringLiteral("fixedPointButton"));
+        auto* scientific = d.findChild<QRadioButton*>(QStringLiteral("scientificButton"));
         EXPECT_EQ(floating->text(), QStringLiteral("Fließkomma"));
         EXPECT_EQ(scientific->text(), QStringLiteral("wissenschaflich"));
         EXPECT_TRUE(scientific->isChecked());
-        EXPECT_EQ(d.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->text(), QStringLiteral("Abbrechen"));
-        auto* ok = d.findChild<QPushButton*>(QStringLiteral("OKBtn"));
+        EXPECT_EQ(d.findChild<QPushButton*>(QStringLiteral("cancelButton"))->text(), QStringLiteral("Abbrechen"));
+        auto* ok = d.findChild<QPushButton*>(QStringLiteral("okButton"));
         EXPECT_EQ(ok->text(), QStringLiteral("OK"));
         check->setChecked(true);
         floating->setChecked(true);
         ok->click();
     });
-    EXPECT_TRUE(s.form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(s.form().isVisible());
-    EXPECT_FALSE(s.form().converter().ScientificDisplay());
-    EXPECT_EQ(s.edit2()->text(), QStringLiteral("1,200000E+0001")) << "the shown result is not recalculated";
-    s.rechentaste()->click();
-    EXPECT_EQ(s.edit2()->text(), QStringLiteral("12,000000000"));
+    EXPECT_TRUE(s.window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(s.window().isVisible());
+    EXPECT_FALSE(s.window().converter().ScientificDisplay());
+    EXPECT_EQ(s.resultField()->text(), QStringLiteral("1,200000E+0001")) << "the shown result is not recalculated";
+    s.calculateButton()->click();
+    EXPECT_EQ(s.resultField()->text(), QStringLiteral("12,000000000"));
 
     // Abbrechen: the window stays as it is, whatever was changed in the dialog.
-    s.useSettingsDialog([](mini::TEinstell_Dlg& d) {
-        auto* check = d.findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+    s.useSettingsDialog([](mini::MiniSettingsDialog& d) {
+        auto* check = d.findChild<QCheckBox*>(QStringLiteral("stayOnTopBox"));
         EXPECT_TRUE(check->isChecked()) << "the check box keeps its state";
-        EXPECT_TRUE(d.findChild<QRadioButton*>(QStringLiteral("RadioGroup1_0"))->isChecked());
+        EXPECT_TRUE(d.findChild<QRadioButton*>(QStringLiteral("fixedPointButton"))->isChecked());
         check->setChecked(false);
-        d.findChild<QRadioButton*>(QStringLiteral("RadioGroup1_1"))->setChecked(true);
-        d.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
+        d.findChild<QRadioButton*>(QStringLiteral("scientificButton"))->setChecked(true);
+        d.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
     });
-    EXPECT_TRUE(s.form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_FALSE(s.form().converter().ScientificDisplay());
+    EXPECT_TRUE(s.window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(s.window().converter().ScientificDisplay());
 
     // The check box kept its state from the cancelled showing; the notation is set anew.
-    s.useSettingsDialog([](mini::TEinstell_Dlg& d) {
-        EXPECT_FALSE(d.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->isChecked());
-        EXPECT_TRUE(d.findChild<QRadioButton*>(QStringLiteral("RadioGroup1_0"))->isChecked());
-        d.findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+    s.useSettingsDialog([](mini::MiniSettingsDialog& d) {
+        EXPECT_FALSE(d.findChild<QCheckBox*>(QStringLiteral("stayOnTopBox"))->isChecked());
+        EXPECT_TRUE(d.findChild<QRadioButton*>(QStringLiteral("fixedPointButton"))->isChecked());
+        d.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     });
-    EXPECT_FALSE(s.form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(s.form().isVisible());
+    EXPECT_FALSE(s.window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(s.window().isVisible());
     EXPECT_TRUE(s.messages().log().empty());
 }
 
@@ -373,7 +373,7 @@ TEST(MiniStart, AMissingOrIncompleteSettingsFileGivesTheWarningAndTheDefaults)
         // Defaults: file order, scientific display, every country shown.
         EXPECT_EQ(s.items(s.sourceBox()), (QStringList{"Meter", "Fuß", "Preußischer Fuß", "Rute"}));
         s.calculate(QStringLiteral("12"));
-        EXPECT_EQ(s.edit2()->text(), QStringLiteral("1,200000E+0001"));
+        EXPECT_EQ(s.resultField()->text(), QStringLiteral("1,200000E+0001"));
         s.close();
         EXPECT_EQ(s.dir().exists("QDL5.INI") ? s.dir().read("QDL5.INI") : "", before) << "nothing is written";
     }
@@ -389,17 +389,17 @@ TEST(MiniStart, WithoutTheAreaListTheWindowSaysSoAndStaysUsable)
     EXPECT_EQ(s.areaBox()->count(), 0);
     EXPECT_EQ(s.sourceBox()->count(), 0);
     EXPECT_EQ(s.targetBox()->count(), 0);
-    EXPECT_TRUE(s.label2()->text().isEmpty());
+    EXPECT_TRUE(s.sourceCountry()->text().isEmpty());
 
     s.calculate(QStringLiteral("12"));
-    s.rechentaste()->click();
-    EXPECT_TRUE(s.edit2()->text().isEmpty());
-    EXPECT_EQ(s.edit1()->text(), QStringLiteral("12"));
-    s.useSettingsDialog([](mini::TEinstell_Dlg& d) {
-        d.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
+    s.calculateButton()->click();
+    EXPECT_TRUE(s.resultField()->text().isEmpty());
+    EXPECT_EQ(s.valueInput()->text(), QStringLiteral("12"));
+    s.useSettingsDialog([](mini::MiniSettingsDialog& d) {
+        d.findChild<QCheckBox*>(QStringLiteral("stayOnTopBox"))->setChecked(true);
         d.accept();
     });
-    EXPECT_TRUE(s.form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(s.window().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(s.messages().log().size(), 1u);
 }
 
@@ -414,10 +414,10 @@ TEST(MiniStart, AMissingDataFileIsNamedAndTheListIsEmpty)
     EXPECT_EQ(s.messages().log()[0].kind, QStringLiteral("error"));
     EXPECT_EQ(s.messages().log()[1].kind, QStringLiteral("information"));
     EXPECT_EQ(s.sourceBox()->count(), 0);
-    EXPECT_TRUE(s.label2()->text().isEmpty());
-    EXPECT_TRUE(s.label3()->text().isEmpty());
+    EXPECT_TRUE(s.sourceCountry()->text().isEmpty());
+    EXPECT_TRUE(s.targetCountry()->text().isEmpty());
     s.calculate(QStringLiteral("12"));
-    EXPECT_TRUE(s.edit2()->text().isEmpty());
+    EXPECT_TRUE(s.resultField()->text().isEmpty());
     EXPECT_EQ(s.messages().log().size(), 2u) << "the calculation does nothing";
 
     s.selectArea(QStringLiteral("Länge"));
@@ -441,14 +441,14 @@ TEST(MiniSession, ASessionLeavesEveryFileAsItWas)
             if (s.targetBox()->count() > 1)
                 s.targetBox()->setCurrentIndex(1);
         }
-        s.useSettingsDialog([](mini::TEinstell_Dlg& d) {
-            d.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(true);
-            d.findChild<QRadioButton*>(QStringLiteral("RadioGroup1_0"))->setChecked(true);
+        s.useSettingsDialog([](mini::MiniSettingsDialog& d) {
+            d.findChild<QCheckBox*>(QStringLiteral("stayOnTopBox"))->setChecked(true);
+            d.findChild<QRadioButton*>(QStringLiteral("fixedPointButton"))->setChecked(true);
             d.accept();
         });
         s.selectArea(QStringLiteral("Länge"));
         s.calculate(QStringLiteral("1"));
-        EXPECT_EQ(s.edit2()->text(), QStringLiteral("1,0000000000"));
+        EXPECT_EQ(s.resultField()->text(), QStringLiteral("1,0000000000"));
         s.close();
         EXPECT_EQ(s.snapshot(), before);
     }

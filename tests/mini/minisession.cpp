@@ -2,7 +2,8 @@
 
 #include "data/countries.h"
 #include "data/datafile.h"
-#include "mini/minieinstelldialog.h"
+#include "mini/minisettingsdialog.h"
+#include "modaldialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -117,36 +118,36 @@ MiniSession::~MiniSession() = default;
 
 void MiniSession::start()
 {
-    m_form = std::make_unique<mini::TForm1>(m_dir.path(), m_messages, m_images);
-    m_form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
-    m_form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    m_window = std::make_unique<mini::MiniWindow>(m_dir.path(), m_messages, m_images);
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
 }
 
 void MiniSession::close()
 {
-    m_form->close();
-    m_form.reset();
+    m_window->close();
+    m_window.reset();
 }
 
 template <class W>
-static W* child(const mini::TForm1& form, const char* name)
+static W* child(const mini::MiniWindow& window, const char* name)
 {
-    auto* w = form.findChild<W*>(QString::fromLatin1(name));
+    auto* w = window.findChild<W*>(QString::fromLatin1(name));
     EXPECT_NE(w, nullptr) << name;
     return w;
 }
 
-QComboBox* MiniSession::areaBox() const { return child<QComboBox>(*m_form, "ComboBox1"); }
-QComboBox* MiniSession::sourceBox() const { return child<QComboBox>(*m_form, "ComboBox2"); }
-QComboBox* MiniSession::targetBox() const { return child<QComboBox>(*m_form, "ComboBox3"); }
-QLineEdit* MiniSession::edit1() const { return child<QLineEdit>(*m_form, "Edit1"); }
-QLineEdit* MiniSession::edit2() const { return child<QLineEdit>(*m_form, "Edit2"); }
-QLabel* MiniSession::label2() const { return child<QLabel>(*m_form, "Label2"); }
-QLabel* MiniSession::label3() const { return child<QLabel>(*m_form, "Label3"); }
-QToolButton* MiniSession::rechentaste() const { return child<QToolButton>(*m_form, "Rechentaste"); }
-QToolButton* MiniSession::settingsButton() const { return child<QToolButton>(*m_form, "SpeedButton1"); }
+QComboBox* MiniSession::areaBox() const { return child<QComboBox>(*m_window, "areaBox"); }
+QComboBox* MiniSession::sourceBox() const { return child<QComboBox>(*m_window, "sourceBox"); }
+QComboBox* MiniSession::targetBox() const { return child<QComboBox>(*m_window, "targetBox"); }
+QLineEdit* MiniSession::valueInput() const { return child<QLineEdit>(*m_window, "valueInput"); }
+QLineEdit* MiniSession::resultField() const { return child<QLineEdit>(*m_window, "resultField"); }
+QLabel* MiniSession::sourceCountry() const { return child<QLabel>(*m_window, "sourceCountry"); }
+QLabel* MiniSession::targetCountry() const { return child<QLabel>(*m_window, "targetCountry"); }
+QToolButton* MiniSession::calculateButton() const { return child<QToolButton>(*m_window, "calculateButton"); }
+QToolButton* MiniSession::settingsButton() const { return child<QToolButton>(*m_window, "settingsButton"); }
 
 void MiniSession::selectArea(const QString& name) { selectText(areaBox(), name); }
 void MiniSession::selectSource(const QString& name) { selectText(sourceBox(), name); }
@@ -162,27 +163,16 @@ QStringList MiniSession::items(const QComboBox* box) const
 
 void MiniSession::calculate(const QString& input)
 {
-    QLineEdit* e = edit1();
+    QLineEdit* e = valueInput();
     e->setFocus();
     e->selectAll();
     QTest::keyClicks(e, input);
     QTest::keyClick(e, Qt::Key_Return);
 }
 
-void MiniSession::useSettingsDialog(const std::function<void(mini::TEinstell_Dlg&)>& act)
+void MiniSession::useSettingsDialog(const std::function<void(mini::MiniSettingsDialog&)>& act)
 {
-    bool acted = false;
-    QTimer::singleShot(0, m_form.get(), [&] {
-        auto* dialog = qobject_cast<mini::TEinstell_Dlg*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        acted = true;
-        act(*dialog);
-        if (dialog->isVisible()) // `act` did not close it
-            dialog->reject();
-    });
-    settingsButton()->click();
-    EXPECT_TRUE(acted) << "the settings dialog did not open modally";
+    answerModal<mini::MiniSettingsDialog>([&] { settingsButton()->click(); }, act);
 }
 
 std::map<std::string, std::string> MiniSession::snapshot() const

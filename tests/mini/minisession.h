@@ -4,7 +4,7 @@
 // whose data file is missing. Messages are recorded, never shown.
 
 #include "gui/countryimages.h"
-#include "mini/minihaupt.h"
+#include "mini/miniwindow.h"
 #include "recordingmessages.h"
 #include "tempdir.h"
 
@@ -21,7 +21,7 @@ class QLineEdit;
 class QToolButton;
 
 namespace mini {
-class TEinstell_Dlg;
+class MiniSettingsDialog;
 }
 
 namespace testing_support {
@@ -45,16 +45,16 @@ public:
 
     TempDir& dir() { return m_dir; }
     RecordingMessages& messages() { return m_messages; }
-    mini::TForm1& form() { return *m_form; }
+    mini::MiniWindow& window() { return *m_window; }
 
     QComboBox* areaBox() const;
     QComboBox* sourceBox() const;
     QComboBox* targetBox() const;
-    QLineEdit* edit1() const;
-    QLineEdit* edit2() const;
-    QLabel* label2() const;
-    QLabel* label3() const;
-    QToolButton* rechentaste() const;
+    QLineEdit* valueInput() const;
+    QLineEdit* resultField() const;
+    QLabel* sourceCountry() const;
+    QLabel* targetCountry() const;
+    QToolButton* calculateButton() const;
     QToolButton* settingsButton() const;
 
     // Selects by the shown (UTF-8) text, as the user would.
@@ -63,11 +63,11 @@ public:
     void selectTarget(const QString& name);
     QStringList items(const QComboBox* box) const;
 
-    // Types into Edit1 (replacing its text) and presses Enter there.
+    // Types into the value input (replacing its text) and presses Enter there.
     void calculate(const QString& input);
 
-    // Opens the settings dialog with SpeedButton1; `act` sets its controls and closes it.
-    void useSettingsDialog(const std::function<void(mini::TEinstell_Dlg&)>& act);
+    // Opens the settings dialog with the settings button; `act` sets its controls and closes it.
+    void useSettingsDialog(const std::function<void(mini::MiniSettingsDialog&)>& act);
 
     // Every file of the working directory with its bytes.
     std::map<std::string, std::string> snapshot() const;
@@ -76,7 +76,7 @@ private:
     TempDir m_dir;
     RecordingMessages m_messages;
     gui::CountryImages m_images;
-    std::unique_ptr<mini::TForm1> m_form;
+    std::unique_ptr<mini::MiniWindow> m_window;
 };
 
 } // namespace testing_support

@@ -13,13 +13,11 @@
 #include "tempdir.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
@@ -44,7 +42,7 @@ std::string file(const QStringList& lines)
 QStringList rows(const QWidget& dialog)
 {
     QStringList out;
-    const auto* list = dialog.findChild<QListWidget*>("ListBox1");
+    const auto* list = dialog.findChild<QListWidget*>();
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
@@ -57,7 +55,7 @@ QString label(const QWidget& dialog, const char* name)
 
 QComboBox& box(const QWidget& dialog)
 {
-    return *dialog.findChild<QComboBox*>("ComboBox1");
+    return *dialog.findChild<QComboBox*>();
 }
 
 QStringList boxItems(const QWidget& dialog)
@@ -138,7 +136,7 @@ TEST_F(ReferenceDialogsTest, EveryOpeningShowsTheSameLinesOnce)
         }
         c.dialog->hide();
     }
-    auto* document = dialogs.velmara().findChild<QTextEdit*>("RichEdit1");
+    auto* document = dialogs.velmara().findChild<QTextEdit*>("description");
     for (int opening = 0; opening < 2; ++opening) {
         reopen(dialogs.velmara());
         EXPECT_EQ(document->toPlainText(), "Velmara rechnet für Sie.\n");
@@ -178,8 +176,8 @@ TEST_F(ReferenceDialogsTest, SubstanceCategoryShowsHeadingConditionAndOnlySubsta
             box(dialog).setCurrentIndex(index);
         else
             box(dialog).lineEdit()->setText(c.category);
-        EXPECT_EQ(label(dialog, "Label1"), c.heading);
-        EXPECT_EQ(label(dialog, "Label2"), c.condition);
+        EXPECT_EQ(label(dialog, "heading"), c.heading);
+        EXPECT_EQ(label(dialog, "condition"), c.condition);
         EXPECT_EQ(rows(dialog), c.rows);
     }
     EXPECT_EQ(box(dialog).count(), 18); // typing adds no item
@@ -191,11 +189,11 @@ TEST_F(ReferenceDialogsTest, ElementViewFollowsTheSelectedLine)
     ElementsDialog dialog(dir.path(), messages);
     open(dialog);
     EXPECT_EQ(rows(dialog), (QStringList{"Wasserstoff", "Helium", "Lithium"}));
-    EXPECT_EQ(label(dialog, "Label1"), "Wasserstoff");
-    EXPECT_EQ(label(dialog, "Label4"), "Hydrogen");
-    EXPECT_EQ(label(dialog, "Label29"), "Entdeckt 1766 von H. Cavendish");
+    EXPECT_EQ(label(dialog, "elementName"), "Wasserstoff");
+    EXPECT_EQ(label(dialog, "englishName"), "Hydrogen");
+    EXPECT_EQ(label(dialog, "discovery"), "Entdeckt 1766 von H. Cavendish");
 
-    auto* list = dialog.findChild<QListWidget*>("ListBox1");
+    auto* list = dialog.findChild<QListWidget*>();
     struct Case {
         int row;
         QString name, symbol, english, group, state, caption, density, discovery;
@@ -208,8 +206,8 @@ TEST_F(ReferenceDialogsTest, ElementViewFollowsTheSelectedLine)
     for (const auto& c : cases) {
         list->setCurrentRow(c.row);
         const std::pair<const char*, QString> expected[] = {
-            {"Label1", c.name},  {"Label2", c.symbol},   {"Label4", c.english},  {"Label8", c.group},
-            {"Label15", c.state}, {"Label22", c.caption}, {"Label23", c.density}, {"Label29", c.discovery}};
+            {"elementName", c.name},  {"symbol", c.symbol},   {"englishName", c.english},  {"group", c.group},
+            {"state", c.state}, {"densityCaption", c.caption}, {"density", c.density}, {"discovery", c.discovery}};
         for (const auto& [name, text] : expected)
             EXPECT_EQ(label(dialog, name), text) << name << " of row " << c.row;
     }
@@ -231,9 +229,9 @@ TEST_F(ReferenceDialogsTest, LongElementValuesKeepTheDialogWithinTheScreen)
         QString value;       // what it holds in full
     } cases[] = {
         {"a long discoverer", "Wasserstoff\tH\tHydrogen\tgas\t1,008\t1\tH1\t\t\t\t\t\t\t\t" + discoverer + "\t1766",
-         "Label29", "Entdeckt 1766 von " + discoverer},
-        {"a long name", longName + "\tH\t=\tgas", "Label1", longName},
-        {"a long English name and symbol", "Wasserstoff\t" + QString(300, 'H') + "\t" + longName + "\tgas", "Label4",
+         "discovery", "Entdeckt 1766 von " + discoverer},
+        {"a long name", longName + "\tH\t=\tgas", "elementName", longName},
+        {"a long English name and symbol", "Wasserstoff\t" + QString(300, 'H') + "\t" + longName + "\tgas", "englishName",
          longName},
     };
     ElementsDialog dialog(dir.path(), messages);
@@ -256,7 +254,7 @@ TEST_F(ReferenceDialogsTest, LongElementValuesKeepTheDialogWithinTheScreen)
         else
             EXPECT_EQ(text.replace('\n', ' '), c.value);
         EXPECT_LE(shown->sizeHint().width(), shown->width());
-        if (QByteArray(c.label) == "Label29")
+        if (QByteArray(c.label) == "discovery")
             EXPECT_TRUE(shown->text().contains('\n')) << "the long discovery line wraps";
     }
 
@@ -264,8 +262,8 @@ TEST_F(ReferenceDialogsTest, LongElementValuesKeepTheDialogWithinTheScreen)
     reopen(dialog);
     QApplication::processEvents();
     EXPECT_EQ(dialog.size(), normalSize);
-    EXPECT_EQ(label(dialog, "Label1"), "Wasserstoff");
-    EXPECT_TRUE(dialog.findChild<QLabel*>("Label1")->toolTip().isEmpty());
+    EXPECT_EQ(label(dialog, "elementName"), "Wasserstoff");
+    EXPECT_TRUE(dialog.findChild<QLabel*>("elementName")->toolTip().isEmpty());
 }
 
 // The user clicks the elements in turn: a line without a known state code shows no state, not
@@ -276,15 +274,15 @@ TEST_F(ReferenceDialogsTest, AnElementWithoutAKnownStateShowsNone)
                                    "Leerium\tLe\t=\t\t2", "Kurzium\tKu"}));
     ElementsDialog dialog(dir.path(), messages);
     open(dialog);
-    auto* list = dialog.findChild<QListWidget*>("ListBox1");
+    auto* list = dialog.findChild<QListWidget*>();
     const QString litre = "Dichte in g/Liter bei 0° C und 1013 mbar:";
     const std::pair<int, QString> clicks[] = {{1, ""}, {2, "fest"}, {3, ""}, {2, "fest"}, {4, ""}, {0, "gasförmig"}};
     for (const auto& [row, state] : clicks) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
         ASSERT_EQ(list->currentRow(), row);
-        EXPECT_EQ(label(dialog, "Label15"), state) << "row " << row;
+        EXPECT_EQ(label(dialog, "state"), state) << "row " << row;
         if (state.isEmpty())
-            EXPECT_EQ(label(dialog, "Label22"), litre) << "row " << row;
+            EXPECT_EQ(label(dialog, "densityCaption"), litre) << "row " << row;
     }
 }
 
@@ -292,8 +290,8 @@ TEST_F(ReferenceDialogsTest, MiscTableHeadingsTabStopsAndWidths)
 {
     MiscDataDialog dialog(dir.path(), messages);
     open(dialog);
-    auto* bevel = dialog.findChild<QFrame*>("Bevel1");
-    auto* list = dialog.findChild<QListWidget*>("ListBox1");
+    auto* bevel = dialog.findChild<QFrame*>("frame");
+    auto* list = dialog.findChild<QListWidget*>();
     const auto* rowsDelegate = qobject_cast<TabStopDelegate*>(list->itemDelegate());
     ASSERT_NE(rowsDelegate, nullptr);
     struct Case {
@@ -314,7 +312,7 @@ TEST_F(ReferenceDialogsTest, MiscTableHeadingsTabStopsAndWidths)
         const int textLeft = list->x() + list->frameWidth() + TabStopDelegate::kTextMargin;
         int visible = 0;
         for (int i = 1; i <= 6; ++i) {
-            const auto* heading = dialog.findChild<QLabel*>(QString("Label%1").arg(i));
+            const auto* heading = dialog.findChild<QLabel*>(QString("columnHeading%1").arg(i));
             if (!heading->isVisible())
                 continue;
             ++visible;
@@ -327,7 +325,7 @@ TEST_F(ReferenceDialogsTest, MiscTableHeadingsTabStopsAndWidths)
         EXPECT_EQ(list->width(), dialog.scaled(MiscDataDialog::kListWidth + c.extraWidth));
         EXPECT_EQ(rows(dialog).first(), c.firstRow);
     }
-    EXPECT_EQ(label(dialog, "Label1"), "Bezeichnung");
+    EXPECT_EQ(label(dialog, "columnHeading1"), "Bezeichnung");
 
     // A name that is no table: an empty list at the base widths.
     box(dialog).lineEdit()->setText("Buchformat");
@@ -404,10 +402,10 @@ TEST_F(ReferenceDialogsTest, AMissingFileIsNamedAndTheDialogStaysUsable)
         ASSERT_EQ(messages.log().size(), 1u);
         EXPECT_EQ(messages.log()[0].kind, "error");
         EXPECT_EQ(messages.log()[0].text, QString("Die Datei %1 konnte nicht geöffnet werden!").arg(c.file));
-        if (auto* list = c.dialog->findChild<QListWidget*>("ListBox1")) {
+        if (auto* list = c.dialog->findChild<QListWidget*>()) {
             EXPECT_EQ(list->count(), 0);
         }
-        if (auto* text = c.dialog->findChild<QTextEdit*>("RichEdit1")) {
+        if (auto* text = c.dialog->findChild<QTextEdit*>("description")) {
             EXPECT_TRUE(text->toPlainText().isEmpty());
         }
 
@@ -416,12 +414,12 @@ TEST_F(ReferenceDialogsTest, AMissingFileIsNamedAndTheDialogStaysUsable)
         messages.clear();
         reopen(*c.dialog);
         EXPECT_TRUE(messages.log().empty());
-        if (auto* list = c.dialog->findChild<QListWidget*>("ListBox1")) {
+        if (auto* list = c.dialog->findChild<QListWidget*>()) {
             EXPECT_GT(list->count(), 0);
         }
         c.dialog->hide();
     }
-    EXPECT_EQ(dialogs.velmara().findChild<QTextEdit*>("RichEdit1")->toPlainText(), "Velmara rechnet für Sie.\n");
+    EXPECT_EQ(dialogs.velmara().findChild<QTextEdit*>("description")->toPlainText(), "Velmara rechnet für Sie.\n");
 }
 
 // A 38-byte document asking for a paragraph spacing of 6,666,666 pixels once kept the text layout
@@ -432,25 +430,10 @@ TEST_F(ReferenceDialogsTest, VelmaraPageShowsAHostileDocumentAtOnce)
     VelmaraDialog dialog(dir.path(), messages);
     open(dialog);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    auto* text = dialog.findChild<QTextEdit*>("RichEdit1");
+    auto* text = dialog.findChild<QTextEdit*>("description");
     EXPECT_EQ(text->toPlainText(), "a\nb\n");
     EXPECT_LT(text->document()->documentLayout()->documentSize().height(), 400);
     EXPECT_TRUE(messages.log().empty());
-}
-
-TEST_F(ReferenceDialogsTest, ConnectMenuEnablesTheSixItems)
-{
-    QWidget window;
-    ReferenceDialogs dialogs(dir.path(), messages, &window);
-    QMenu menu("&Informationen");
-    for (const char* caption : {"&Vorsatzzeichen", "&Chemische Elemente", "&Physikalische Konstanten", "&Stoffdaten",
-                                "&Diverse Daten", "&Velmara"})
-        menu.addAction(QString::fromUtf8(caption))->setEnabled(false);
-    menu.actions()[5]->setObjectName("Velmara1");
-    menu.actions()[5]->setText("V&elmara"); // found by its object name
-    EXPECT_EQ(dialogs.connectMenu(&menu), 6);
-    for (const QAction* action : menu.actions())
-        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
 }
 
 } // namespace

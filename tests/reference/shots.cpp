@@ -34,7 +34,7 @@ void settle()
 // column wider than its stop distance pushes the rest of its row out of line.
 void reportMisaligned(QWidget& dialog, const QString& view)
 {
-    auto* list = dialog.findChild<QListWidget*>("ListBox1");
+    auto* list = dialog.findChild<QListWidget*>();
     const auto* rows = qobject_cast<reference::TabStopDelegate*>(list->itemDelegate());
     const QFontMetricsF metrics(list->font());
     const double stop = rows->tabWidth() * reference::dialogUnit(list->font());
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
 
     auto& elements = dialogs.elements();
     elements.show();
-    auto* elementList = elements.findChild<QListWidget*>("ListBox1");
+    auto* elementList = elements.findChild<QListWidget*>();
     for (const char* name : {"Wasserstoff", "Eisen", "Brom", "Rutherfordium", "Praseodym"}) {
         const auto found = elementList->findItems(QString::fromUtf8(name), Qt::MatchExactly);
         if (found.isEmpty())
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
 
     auto& misc = dialogs.miscData();
     misc.show();
-    auto* tables = misc.findChild<QComboBox*>("ComboBox1");
+    auto* tables = misc.findChild<QComboBox*>("tableBox");
     for (int i = 0; i < tables->count(); ++i) {
         tables->setCurrentIndex(i);
         reportMisaligned(misc, tables->currentText());
@@ -98,7 +98,7 @@ int main(int argc, char** argv)
 
     auto& substances = dialogs.substances();
     substances.show();
-    auto* categories = substances.findChild<QComboBox*>("ComboBox1");
+    auto* categories = substances.findChild<QComboBox*>("categoryBox");
     for (int i = 0; i < categories->count(); ++i) {
         categories->setCurrentIndex(i);
         reportMisaligned(substances, categories->currentText());

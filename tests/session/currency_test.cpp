@@ -95,7 +95,8 @@ TEST_F(CurrencyTest, EveryRecordIsARowWithItsTexts)
 TEST_F(CurrencyTest, SavingUnchangedKeepsEveryByte)
 {
     const std::string before = dir.read("WAEHR.DAT");
-    const auto c = cells();
+    auto c = cells();
+    c[0].rate = "0,333333333333"; // as the editor shows it: without the blanks that align it
     const Outcome o = session::saveCurrencyTable(s, table, c, -1);
     EXPECT_FALSE(o.hasError());
     // 1/3 keeps its 17 digits although the cell shows 12 decimals.

@@ -7,6 +7,7 @@
 #include "data/messages.h"
 #include "data/settings.h"
 #include "engine/messages.h"
+#include "session/calculation.h"
 #include "session/session.h"
 #include "tempdir.h"
 #include "unitlistmirror.h"
@@ -276,6 +277,32 @@ TEST_F(SessionTest, TheSettingsAreWrittenOnceWithTheSelectedArea)
 
     Session nowhere(dir / "missing");
     EXPECT_EQ(texts(nowhere.WriteSettings()), std::vector<std::string>{std::string(data::messages::kSettingsNotWritten)});
+}
+
+TEST(Calculation, FillsBothTextsOrNothing)
+{
+    std::vector<data::TAusgabetextobject> units(3);
+    const double factors[] = {1.0, 1000.0, 0.0};
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        units[i].record = data::UnitRecord::created();
+        units[i].record.setFactor(factors[i]);
+        units[i].RecordNumber = static_cast<int>(i);
+    }
+    session::CalculationOutcome ok = session::calculateInto("Masse", "2500", units, 0);
+    EXPECT_TRUE(ok.done);
+    EXPECT_FALSE(ok.message);
+    EXPECT_EQ(units[1].ResultScientific, " 2,500000E+0000");
+    EXPECT_EQ(units[1].ResultFixed, "  2,5000000000");
+    EXPECT_EQ(units[2].ResultFixed, " 0,000000E+0000");
+
+    session::CalculationOutcome wrong = session::calculateInto("Masse", "2,5,0", units, 1);
+    EXPECT_FALSE(wrong.done);
+    ASSERT_TRUE(wrong.message);
+    EXPECT_EQ(wrong.message->text, engine::messages::kWrongInput);
+    EXPECT_EQ(units[1].ResultFixed, "  2,5000000000"); // the earlier results stay
+
+    std::vector<data::TAusgabetextobject> empty;
+    EXPECT_FALSE(session::calculateInto("Masse", "1", empty, 0).done);
 }
 
 TEST(SessionOutcome, AppendKeepsTheLargerChangeAndEveryMessage)

@@ -1,0 +1,164 @@
+// The unit list model over the application core: every operation's change reaches the view as
+// the announcement a view acts on (rows inserted, removed, changed; a reset only for a whole new
+// list), checked by Qt's model tester and by a copy of the rows kept only from what the
+// announcements tell, as a view keeps what it paints.
+
+#include "data/unitlist.h"
+#include "gui/text.h"
+#include "mainwindow/unitlistmodel.h"
+#include "session/session.h"
+#include "fixture.h"
+#include "qtprint.h"
+
+#include <QAbstractItemModelTester>
+#include <QListView>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace mainwindow {
+namespace {
+
+using testing_support::FixtureArea;
+using testing_support::WindowFixture;
+using Kind = session::UnitChange::Kind;
+
+struct Row {
+    QString name;
+    int country = 0;
+    QString result;
+    bool operator==(const Row&) const = default;
+};
+
+Row rowAt(const QAbstractItemModel& model, int row)
+{
+    const QModelIndex i = model.index(row, 0);
+    return {i.data().toString(), i.data(UnitListModel::CountryRole).toInt(),
+            i.data(UnitListModel::ResultRole).toString()};
+}
+
+// What a view last received: rows read when they were announced, and only then.
+class ReceivedRows {
+public:
+    explicit ReceivedRows(const QAbstractItemModel& model) : m_model(model)
+    {
+        QObject::connect(&model, &QAbstractItemModel::modelReset, [this] {
+            m_rows.clear();
+            for (int r = 0; r < m_model.rowCount(); ++r)
+                m_rows.push_back(rowAt(m_model, r));
+            ++resets;
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int first, int last) {
+            for (int r = first; r <= last; ++r)
+                m_rows.insert(m_rows.begin() + r, rowAt(m_model, r));
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int first, int last) {
+            m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
+        });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, [this](const QModelIndex& from, const QModelIndex& to) {
+            for (int r = from.row(); r <= to.row(); ++r)
+                m_rows[static_cast<std::size_t>(r)] = rowAt(m_model, r);
+        });
+        for (int r = 0; r < m_model.rowCount(); ++r)
+            m_rows.push_back(rowAt(m_model, r));
+    }
+    const std::vector<Row>& rows() const { return m_rows; }
+    int resets = 0;
+
+private:
+    const QAbstractItemModel& m_model;
+    std::vector<Row> m_rows;
+};
+
+// The rows as the session holds them now.
+std::vector<Row> sessionRows(const session::Session& s)
+{
+    std::vector<Row> rows;
+    for (int r = 0; r < s.unitCount(); ++r)
+        rows.push_back({gui::toQt(s.entry(r)->record.Name()), s.entry(r)->record.Country(),
+                        gui::toQt(s.shownResult(r))});
+    return rows;
+}
+
+// A session started in "Länge" of the window fixture, and the model over it.
+class UnitListModelTest : public ::testing::Test {
+protected:
+    UnitListModelTest()
+    {
+        files.writeSettings("1");
+        s.ReadSettings();
+        s.loadAreas();
+    }
+    WindowFixture files;
+    session::Session s{files.dir()};
+    UnitListModel model{s};
+};
+
+TEST_F(UnitListModelTest, EveryOperationReachesTheViewAsItsOwnAnnouncement)
+{
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ReceivedRows view(model);
+    data::UnitRecord renamed = s.entry(2)->record;
+    renamed.setText(data::slot::Name, "Umbenannt");
+    data::CountryFlags withoutBelgium = s.CountryVisible();
+    withoutBelgium[28] = false;
+
+    struct Step {
+        const char* what;
+        std::function<session::Outcome()> run;
+        bool reset; // the whole list is new: a reset, nothing else
+    };
+    const std::vector<Step> steps{
+        {"calculate", [&] { return session::Outcome(s.calculate("2", 1)); }, false},
+        {"fixed-point display", [&] { return s.setScientificDisplay(false); }, false},
+        {"entry updated", [&] { return s.updateEntry(2, renamed); }, false},
+        {"entry removed", [&] { return s.removeEntry(0); }, false},
+        {"entry inserted", [&] { return s.insertEntry(3, *s.entry(5)); }, false},
+        {"entry appended", [&] { return s.insertEntry(s.unitCount(), *s.entry(0)); }, false},
+        {"results cleared", [&] { return s.clearResults(); }, false},
+        {"country order", [&] { return s.setSortAlphabetical(false); }, true},
+        {"countries hidden, results kept", [&] { return s.setCountryVisible(withoutBelgium, session::Results::Keep); },
+         true},
+        {"another area", [&] { return s.selectArea(FixtureArea::Currencies - 1); }, true},
+        {"an area without units", [&] { return s.selectArea(FixtureArea::Hidden - 1); }, true},
+        {"reloaded", [&] { return s.selectArea(FixtureArea::Length - 1); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int resetsBefore = view.resets;
+        const session::Outcome outcome = step.run();
+        EXPECT_EQ(outcome.units.kind == Kind::Whole, step.reset);
+        EXPECT_EQ(view.resets - resetsBefore, step.reset ? 1 : 0);
+        EXPECT_EQ(view.rows(), sessionRows(s));
+        EXPECT_FALSE(model.announcing());
+    }
+}
+
+// A calculation announces changed rows, not a new list: the view keeps its current row, its
+// selection and what it shows at the top.
+TEST_F(UnitListModelTest, ACalculationKeepsSelectionAndScrollPosition)
+{
+    QListView view;
+    view.setModel(&model);
+    view.resize(200, 100);
+    view.show();
+    view.setCurrentIndex(model.index(30));
+    view.scrollTo(model.index(30));
+    const QModelIndex top = view.indexAt(QPoint(1, 1));
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+
+    s.calculate("3", 30);
+    s.setScientificDisplay(false);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(view.currentIndex().row(), 30);
+    EXPECT_TRUE(view.selectionModel()->isSelected(model.index(30)));
+    EXPECT_EQ(view.indexAt(QPoint(1, 1)), top);
+    EXPECT_EQ(model.index(30).data(UnitListModel::ResultRole).toString(), QStringLiteral("  3,0000000000"));
+}
+
+} // namespace
+} // namespace mainwindow
