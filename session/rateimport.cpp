@@ -6,6 +6,7 @@
 #include "data/fileio.h"
 #include "data/fixedrates.h"
 #include "data/messages.h"
+#include "session/currencytable.h"
 #include "session/session.h"
 
 #include <algorithm>
@@ -115,14 +116,7 @@ Outcome importReferenceRates(Session& session, const ReferenceRates& rates, int 
     report = std::move(applied);
     if (session.selectedArea() != area)
         return outcome;
-    // The same unit stays selected: the rows keep their units, as no record moved.
-    const data::TAusgabetextobject* selected = session.entry(selectedRow);
-    const std::int32_t recordNumber = selected ? selected->RecordNumber : -1;
-    outcome = session.reloadUnits(Results::Clear);
-    for (int row = 0; row < session.unitCount(); ++row)
-        if (session.entry(row)->RecordNumber == recordNumber)
-            outcome.selectRow = row;
-    return outcome;
+    return reloadKeepingSelection(session, selectedRow);
 }
 
 } // namespace session

@@ -243,7 +243,7 @@ TEST_F(RateImportTest, TheEditorsButtonReadsAChosenFileAndShowsTheNewRates)
             click(child<QPushButton>(d, "fileButton"));
         });
         click(child<QPushButton>(editor, "updateRatesButton"));
-        EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("        0,934142923867"));
+        EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("0,934142923867"));
         EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("28.06.2024"));
         EXPECT_EQ(grid->item(1, 3)->text(), QString()); // the table shows the file again
         click(child<QPushButton>(editor, "cancelButton"));
