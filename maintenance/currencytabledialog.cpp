@@ -3,6 +3,7 @@
 #include "gui/formlayout.h"
 #include "gui/messageseam.h"
 #include "gui/text.h"
+#include "maintenance/rateimportdialog.h"
 #include "session/session.h"
 
 #include <QHeaderView>
@@ -73,7 +74,10 @@ CurrencyTableDialog::CurrencyTableDialog(session::Session& session, gui::Message
     m_saveButton = gui::placed(new QPushButton(QStringLiteral("Daten &speichern"), this), "saveButton", {324, 376, 130, 25});
     m_saveButton->setDefault(true);
     auto* cancel = gui::placed(new QPushButton(QStringLiteral("&Abbrechen"), this), "cancelButton", {462, 376, 130, 25});
-    for (QPushButton* b : {m_sortByCountryButton, m_sortByUnitButton, m_saveButton, cancel})
+    auto* rates = gui::placed(new QPushButton(QStringLiteral("&Kurse aktualisieren..."), this), "updateRatesButton",
+                              {8, 376, 160, 25});
+    connect(rates, &QPushButton::clicked, this, &CurrencyTableDialog::updateRates);
+    for (QPushButton* b : {m_sortByCountryButton, m_sortByUnitButton, m_saveButton, cancel, rates})
         b->setAutoDefault(false);
     m_saveButton->setDefault(true);
 
@@ -178,6 +182,32 @@ void CurrencyTableDialog::save()
     // Saved, or the write failed and the file stayed as it was: the window shows which.
     m_outcome = std::move(outcome);
     accept();
+}
+
+// The rates go straight into the data file; the table then shows the file anew, in its order.
+void CurrencyTableDialog::updateRates()
+{
+    std::vector<session::CurrencyCells> shown;
+    for (const auto& entry : m_table.entries)
+        shown.push_back(session::currencyCells(entry));
+    if (editedCells() != shown &&
+        !messages().confirm(this, QStringLiteral("Die Änderungen in der Tabelle sind noch nicht gespeichert und gehen "
+                                                 "verloren, wenn die Kurse jetzt aktualisiert werden. Trotzdem "
+                                                 "aktualisieren?")))
+        return;
+    if (!m_rateImport)
+        m_rateImport = new RateImportDialog(m_session, messages(), this);
+    m_rateImport->setSelectedRow(m_selectedRow);
+    m_rateImport->exec();
+    if (!m_rateImport->imported())
+        return;
+    m_outcome.append(m_rateImport->outcome());
+    session::Outcome loaded;
+    const bool byCountry = m_table.byCountry;
+    m_table = session::loadCurrencyTable(m_session, loaded);
+    session::sortCurrencyTable(m_table, byCountry);
+    fillGrid();
+    showMessages(loaded.messages);
 }
 
 } // namespace maintenance

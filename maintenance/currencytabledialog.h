@@ -19,6 +19,8 @@ class Session;
 
 namespace maintenance {
 
+class RateImportDialog;
+
 class CurrencyTableDialog : public gui::Dialog {
     Q_OBJECT
 public:
@@ -26,8 +28,11 @@ public:
 
     // The unit list's selected row, selected again after a save.
     void setSelectedRow(int row) { m_selectedRow = row; }
-    // What the last save changed (after the dialog was accepted).
+    // What the last save changed (after the dialog was accepted), or what an update of the
+    // rates changed (also after the dialog was cancelled).
     const session::Outcome& outcome() const { return m_outcome; }
+    // The dialog behind "Kurse aktualisieren..." (created on first use).
+    RateImportDialog* rateImport() const { return m_rateImport; }
 
 protected:
     void fillOnShow() override;
@@ -38,6 +43,7 @@ private:
     void fillGrid();
     void sortByCountry(bool byCountry);
     void save();
+    void updateRates();
     std::vector<session::CurrencyCells> editedCells() const;
 
     session::Session& m_session;
@@ -48,6 +54,7 @@ private:
     QPushButton* m_sortByCountryButton = nullptr;
     QPushButton* m_sortByUnitButton = nullptr;
     QPushButton* m_saveButton = nullptr;
+    RateImportDialog* m_rateImport = nullptr;
 };
 
 } // namespace maintenance

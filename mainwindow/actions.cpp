@@ -27,6 +27,7 @@ QAction* disabled(QAction* a)
 Actions createActions(QObject* owner)
 {
     Actions a;
+    a.updateRates = disabled(action(owner, "updateRates", QStringLiteral("&Kurse aktualisieren...")));
     a.quit = action(owner, "quit", QStringLiteral("&Beenden"));
     a.copyResult = disabled(action(owner, "copyResult", QStringLiteral("&Kopieren Rechenergebnis"),
                                    QKeySequence(Qt::CTRL | Qt::Key_C)));

@@ -10,6 +10,7 @@ namespace mainwindow {
 
 struct Actions {
     // "&Datei"
+    QAction* updateRates = nullptr; // "Kurse aktualisieren...", while the area "Währungen" exists
     QAction* quit = nullptr;
     // "&Bearbeiten"
     QAction* copyResult = nullptr; // Ctrl+C

@@ -4,8 +4,10 @@
 #include "maintenance/currencytabledialog.h"
 #include "maintenance/deleteareadialog.h"
 #include "maintenance/newareadialog.h"
+#include "maintenance/rateimportdialog.h"
 #include "mainwindow/actions.h"
 #include "mainwindow/commandhost.h"
+#include "session/rateimport.h"
 #include "session/session.h"
 
 #include <QAction>
@@ -21,9 +23,23 @@ void AreaCommands::editCurrencyTable()
             m_currencyTable =
                 new maintenance::CurrencyTableDialog(m_host.session(), m_host.messages(), m_host.dialogParent());
         m_currencyTable->setSelectedRow(m_host.selectedRow());
-        if (m_currencyTable->exec() == QDialog::Accepted)
+        const bool saved = m_currencyTable->exec() == QDialog::Accepted;
+        // Updated rates are in the file even when the table was not saved afterwards.
+        if (saved || m_currencyTable->outcome().units.kind != session::UnitChange::Kind::None)
             m_host.showOutcome(m_currencyTable->outcome());
     }
+    m_host.RecalculateIfAuto();
+}
+
+void AreaCommands::updateRates()
+{
+    if (!m_rateImport)
+        m_rateImport = new maintenance::RateImportDialog(m_host.session(), m_host.messages(), m_host.dialogParent());
+    m_rateImport->setSelectedRow(m_host.selectedRow());
+    m_rateImport->exec();
+    if (m_rateImport->outcome().units.kind == session::UnitChange::Kind::None)
+        return;
+    m_host.showOutcome(m_rateImport->outcome());
     m_host.RecalculateIfAuto();
 }
 
@@ -54,6 +70,7 @@ void AreaCommands::updateStates()
 {
     if (m_host.session().selectedAreaName() == data::kAreaCurrencies)
         m_actions.changeFactor->setEnabled(true);
+    m_actions.updateRates->setEnabled(session::currencyAreaIndex(m_host.session()) >= 0);
     m_actions.newArea->setEnabled(true);
     m_actions.deleteArea->setEnabled(m_host.session().AreaCount() > 0);
 }

@@ -7,6 +7,7 @@ namespace maintenance {
 class CurrencyTableDialog;
 class DeleteAreaDialog;
 class NewAreaDialog;
+class RateImportDialog;
 } // namespace maintenance
 
 namespace mainwindow {
@@ -21,6 +22,9 @@ public:
     // The currency table of the area "Währungen"; after a save the area is loaded anew, so the
     // window converts with the new rates. With an empty unit list no editor opens.
     void editCurrencyTable();
+    // "Kurse aktualisieren...": the central bank's rates into the area "Währungen"; when that
+    // area is shown it is loaded anew.
+    void updateRates();
     // A new area, selected and loaded once it is created.
     void newArea();
     // Deletes an area after a confirmation; the first area is shown afterwards.
@@ -34,6 +38,7 @@ private:
     maintenance::CurrencyTableDialog* m_currencyTable = nullptr;
     maintenance::NewAreaDialog* m_newArea = nullptr;
     maintenance::DeleteAreaDialog* m_deleteArea = nullptr;
+    maintenance::RateImportDialog* m_rateImport = nullptr;
 };
 
 } // namespace mainwindow

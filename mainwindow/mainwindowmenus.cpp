@@ -39,7 +39,10 @@ void MainWindow::createMenus()
         return menu;
     };
     const Actions& a = m_actions;
-    addMenu("fileMenu", QStringLiteral("&Datei"))->addAction(a.quit);
+    QMenu* file = addMenu("fileMenu", QStringLiteral("&Datei"));
+    file->addAction(a.updateRates);
+    file->addSeparator();
+    file->addAction(a.quit);
 
     addMenu("editMenu", QStringLiteral("&Bearbeiten"))->addActions({a.copyResult, a.pasteValue});
 
@@ -126,6 +129,7 @@ void MainWindow::connectCommands()
         else
             m_unitCommands->changeFactor();
     });
+    connect(a.updateRates, &QAction::triggered, this, [this] { m_areaCommands->updateRates(); });
     connect(a.newArea, &QAction::triggered, this, [this] { m_areaCommands->newArea(); });
     connect(a.deleteArea, &QAction::triggered, this, [this] { m_areaCommands->deleteArea(); });
     connect(a.hideUnit, &QAction::triggered, this, [this] { m_visibilityCommands->hideUnit(); });

@@ -127,10 +127,16 @@ Outcome saveCurrencyTable(Session& session, const CurrencyTable& table, std::spa
         outcome.add(MessageKind::Error, data::messages::cannotRewrite(table.dataFile));
         return outcome;
     }
-    // The same unit stays selected: the rows keep their units, as hiding is not changed here.
+    return reloadKeepingSelection(session, selectedRow);
+}
+
+// The same unit stays selected: the rows keep their units, as no record moved and hiding is not
+// changed.
+Outcome reloadKeepingSelection(Session& session, int selectedRow)
+{
     const data::TAusgabetextobject* selected = session.entry(selectedRow);
     const std::int32_t recordNumber = selected ? selected->RecordNumber : -1;
-    outcome = session.reloadUnits(Results::Clear);
+    Outcome outcome = session.reloadUnits(Results::Clear);
     for (int row = 0; row < session.unitCount(); ++row)
         if (session.entry(row)->RecordNumber == recordNumber)
             outcome.selectRow = row;

@@ -65,6 +65,10 @@ std::vector<data::UnitRecord> editedCurrencyRecords(const CurrencyTable& table, 
 Outcome saveCurrencyTable(Session& session, const CurrencyTable& table, std::span<const CurrencyCells> rows,
                           int selectedRow);
 
+// Loads the selected area's units anew after its currency rates changed in the file (results
+// cleared); the unit of `selectedRow` (-1 for none) is selected again.
+Outcome reloadKeepingSelection(Session& session, int selectedRow);
+
 // The message of a rate that is no number.
 std::string invalidRateMessage();
 

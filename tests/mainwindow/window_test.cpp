@@ -235,7 +235,7 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandLaterOnesDisabled)
     open();
     // "-" is a separator, "*" marks an item that must be enabled at start.
     const QStringList expected{
-        "&Datei: *&Beenden",
+        "&Datei: *&Kurse aktualisieren...|-|*&Beenden",
         "&Bearbeiten: &Kopieren Rechenergebnis|*&Einfügen in Werteingabefeld",
         "&Einheit: *Einheit &ausblenden|*Einheit &einblenden...|*Au&sgeblendete Einheiten löschen|-|"
         "*Ei&gene Einheit einfügen...|-|*&Umrechnungsfaktor ändern...|*Einheiten s&uchen",

@@ -1,0 +1,140 @@
+#include "maintenance/rateimportdialog.h"
+
+#include "gui/formlayout.h"
+#include "gui/messageseam.h"
+#include "gui/text.h"
+#include "maintenance/rateimportdownload.h"
+#include "maintenance/rateimportreport.h"
+#include "session/rateimport.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace maintenance {
+namespace {
+
+QString chooseRateFile(QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Kursdatei der EZB öffnen"), QString(),
+                                        QStringLiteral("Kursdateien der EZB (*.xml *.csv);;Alle Dateien (*)"));
+}
+
+} // namespace
+
+RateImportDialog::RateImportDialog(session::Session& session, gui::MessageSeam& messages, QWidget* parent)
+    : gui::Dialog(messages, QStringLiteral("Kurse aktualisieren"), parent), m_session(session),
+      m_chooseFile(chooseRateFile), m_download(new RateDownload(this))
+{
+    setObjectName(QStringLiteral("RateImportDialog"));
+    setFixedSize(480, 200);
+    auto* text = gui::placed(
+        new QLabel(QStringLiteral("Die Euro-Referenzkurse der Europäischen Zentralbank ersetzen Kurs und Stand jeder "
+                                  "Währung, deren ISO-Kürzel (z. B. USD) im Kurzzeichen steht. Festkurse und Währungen, "
+                                  "die die EZB nicht notiert, bleiben unverändert. Die Kurse kommen aus der Datei "
+                                  "eurofxref-daily.xml oder eurofxref.csv der EZB oder werden von der EZB geladen."),
+                   this),
+        "explanationLabel", {8, 8, 464, 80});
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_status = gui::placed(new QLabel(this), "statusLabel", {8, 96, 464, 40});
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_fileButton = gui::placed(new QPushButton(QStringLiteral("Aus &Datei laden..."), this), "fileButton",
+                               {8, 166, 150, 25});
+    m_downloadButton = gui::placed(new QPushButton(QStringLiteral("Von der EZB &herunterladen"), this),
+                                   "downloadButton", {166, 166, 180, 25});
+    auto* cancel = gui::placed(new QPushButton(QStringLiteral("&Abbrechen"), this), "cancelButton", {354, 166, 118, 25});
+    for (QPushButton* b : {m_fileButton, m_downloadButton, cancel})
+        b->setAutoDefault(false);
+
+    connect(m_fileButton, &QPushButton::clicked, this, &RateImportDialog::loadFromFile);
+    connect(m_downloadButton, &QPushButton::clicked, this, &RateImportDialog::startDownload);
+    connect(cancel, &QPushButton::clicked, this, &RateImportDialog::reject);
+    connect(m_download, &RateDownload::failed, this, &RateImportDialog::downloadFailed);
+    connect(m_download, &RateDownload::finished, this, &RateImportDialog::downloaded);
+}
+
+void RateImportDialog::fillOnShow()
+{
+    m_outcome = {};
+    m_imported = false;
+    m_status->clear();
+    setBusy(false);
+}
+
+// Esc and "Abbrechen" stop a download first.
+void RateImportDialog::reject()
+{
+    m_download->cancel();
+    setBusy(false);
+    gui::Dialog::reject();
+}
+
+void RateImportDialog::setBusy(bool busy)
+{
+    m_fileButton->setEnabled(!busy);
+    m_downloadButton->setEnabled(!busy);
+}
+
+void RateImportDialog::loadFromFile()
+{
+    const QString path = m_chooseFile(this);
+    if (path.isEmpty())
+        return;
+    session::Outcome read;
+    const std::optional<session::ReferenceRates> rates =
+        session::readReferenceRatesFile(std::filesystem::path(QFile::encodeName(path).toStdString()), read);
+    if (!rates)
+        return showMessages(read.messages);
+    apply(*rates);
+}
+
+void RateImportDialog::startDownload()
+{
+    setBusy(true);
+    m_status->setText(QStringLiteral("Die Kurse werden von %1 geladen...").arg(m_download->url().toDisplayString()));
+    m_download->start();
+}
+
+void RateImportDialog::downloaded(const QByteArray& bytes)
+{
+    setBusy(false);
+    std::string error;
+    const std::optional<session::ReferenceRates> rates =
+        session::parseReferenceRates(std::string_view(bytes.constData(), std::size_t(bytes.size())), error);
+    if (!rates) {
+        m_status->clear();
+        messages().error(this, gui::toQt(error));
+        return;
+    }
+    apply(*rates);
+}
+
+void RateImportDialog::downloadFailed(const QString& message)
+{
+    setBusy(false);
+    m_status->clear();
+    messages().error(this, message);
+}
+
+// Writes the rates and shows the report; the dialog closes after it.
+void RateImportDialog::apply(const session::ReferenceRates& rates)
+{
+    m_status->clear();
+    session::RateReport report;
+    session::Outcome outcome = session::importReferenceRates(m_session, rates, m_selectedRow, report);
+    showMessages(outcome.messages);
+    if (report.date.empty()) // nothing was written: the dialog stays for another try
+        return;
+    outcome.messages.clear();
+    m_outcome = std::move(outcome);
+    m_imported = !report.updated.empty();
+    RateImportReport shown(report, messages(), this);
+    shown.exec();
+    accept();
+}
+
+} // namespace maintenance

@@ -1,0 +1,78 @@
+#include "maintenance/rateimportreport.h"
+
+#include "gui/formlayout.h"
+#include "gui/text.h"
+#include "session/currencytable.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace maintenance {
+namespace {
+
+enum Column { Currency, Code, Before, After };
+
+QString rateText(double factor)
+{
+    return factor == 0 ? QStringLiteral("unbekannt") : gui::toQt(session::currencyRateText(factor)).trimmed();
+}
+
+} // namespace
+
+RateImportReport::RateImportReport(const session::RateReport& report, gui::MessageSeam& messages, QWidget* parent)
+    : gui::Dialog(messages, QStringLiteral("Kurse aktualisiert"), parent)
+{
+    setObjectName(QStringLiteral("RateImportReport"));
+    setFixedSize(560, 420);
+    gui::placedLabel(this, "dateLabel",
+                     QStringLiteral("Euro-Referenzkurse der Europäischen Zentralbank vom %1 (Euro je Währungseinheit):")
+                         .arg(gui::toQt(report.date)),
+                     {8, 8});
+    m_tree = gui::placed(new QTreeWidget(this), "reportTree", {8, 30, 544, 310});
+    m_tree->setAccessibleName(QStringLiteral("Bericht"));
+    m_tree->setColumnCount(4);
+    m_tree->setHeaderLabels({QStringLiteral("Währung"), QStringLiteral("Kürzel"), QStringLiteral("Euro bisher"),
+                             QStringLiteral("Euro neu")});
+    m_tree->header()->setSectionResizeMode(QHeaderView::Fixed);
+    m_tree->setColumnWidth(Currency, 210);
+    m_tree->setColumnWidth(Code, 60);
+    m_tree->setColumnWidth(Before, 125);
+    m_tree->setRootIsDecorated(true);
+    m_tree->setUniformRowHeights(true);
+
+    addGroup(QStringLiteral("Aktualisiert"), report.updated, true);
+    addGroup(QStringLiteral("Nicht notiert (unverändert)"), report.notQuoted, false);
+    addGroup(QStringLiteral("Zurückgewiesen (Festkurs, unverändert)"), report.refused, false);
+    m_tree->topLevelItem(0)->setExpanded(true);
+    m_tree->topLevelItem(2)->setExpanded(true);
+
+    QStringList unmatched;
+    for (const std::string& code : report.unmatched)
+        unmatched << gui::toQt(code);
+    auto* note = gui::placed(new QLabel(this), "unmatchedLabel", {8, 346, 544, 34});
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    note->setText(unmatched.isEmpty() ? QString()
+                                      : QStringLiteral("Ohne Währung in der Tabelle: %1").arg(unmatched.join(QStringLiteral(", "))));
+
+    auto* ok = gui::placed(new QPushButton(QStringLiteral("&OK"), this), "okButton", {462, 388, 90, 25});
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void RateImportReport::addGroup(const QString& title, const std::vector<session::RateReport::Line>& lines,
+                                bool withNew)
+{
+    auto* group = new QTreeWidgetItem(m_tree, {QStringLiteral("%1 (%2)").arg(title).arg(lines.size())});
+    group->setFirstColumnSpanned(true);
+    for (const auto& line : lines) {
+        auto* item = new QTreeWidgetItem(group, {gui::toQt(line.name), gui::toQt(line.code), rateText(line.oldFactor),
+                                                 withNew ? rateText(line.newFactor) : QString()});
+        item->setTextAlignment(Before, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(After, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+} // namespace maintenance

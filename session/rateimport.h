@@ -1,0 +1,84 @@
+#pragma once
+// Current exchange rates: the euro reference rates the central bank publishes every working day,
+// read from its daily XML file or the CSV file of the same rates, and applied to the currency
+// table of the area "Währungen". Qt-free: the window layer fetches the bytes (a file the user
+// chose, or the download) and shows the report.
+//
+// A currency is matched by the ISO code in its Symbol ("USD, $" is USD); its Factor becomes
+// 1 / rate and its "Stand" (Translation) the date of the rates. The nine currencies of the fixed
+// Euro rates and every currency the file does not quote stay as they are.
+
+#include "data/unitrecord.h"
+#include "session/outcome.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace session {
+
+class Session;
+
+// Where the daily file is published. Only https is ever fetched from it.
+inline constexpr std::string_view kReferenceRatesUrl = "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml";
+// The largest rate file read or downloaded; the daily file has about 1.5 KB.
+inline constexpr std::size_t kMaxReferenceRatesBytes = 1u << 20;
+
+struct ReferenceRate {
+    std::string code; // three letters A-Z
+    double rate = 0;  // units of the currency per Euro: finite and positive
+};
+
+struct ReferenceRates {
+    std::string date; // "28.06.2024", as "Stand" shows it
+    std::vector<ReferenceRate> rates; // in the order of the file
+};
+
+// Parses the daily XML file or the CSV file of one day. Nothing is returned unless the whole
+// text has the expected form and every rate is a finite positive number whose inverse is one too;
+// `error` then holds the German reason (Windows-1252).
+std::optional<ReferenceRates> parseReferenceRates(std::string_view text, std::string& error);
+
+// Reads and parses the rate file `file` (any path: the user chose it). A missing, unreadable or
+// too large file, or one of another form, gives nothing and an error message in `outcome`.
+std::optional<ReferenceRates> readReferenceRatesFile(const std::filesystem::path& file, Outcome& outcome);
+
+// The ISO code in a Symbol: the first of its words (split at blanks, commas, semicolons, slashes
+// and parentheses) that is three capital letters A-Z; empty when there is none.
+std::string isoCodeOf(std::string_view symbol);
+
+// What an import did or would do, for the report.
+struct RateReport {
+    struct Line {
+        std::string name;      // the currency's Name (Windows-1252)
+        std::string code;      // its ISO code, empty when its Symbol has none
+        double oldFactor = 0;  // Euro per unit before
+        double newFactor = 0;  // after (updated lines only)
+        bool operator==(const Line&) const = default;
+    };
+    std::string date;
+    std::vector<Line> updated;   // quoted: Factor and "Stand" replaced
+    std::vector<Line> notQuoted; // the file has no rate for them: unchanged
+    std::vector<Line> refused;   // quoted, but a fixed Euro rate: unchanged
+    std::vector<std::string> unmatched; // codes the file quotes that no currency of the table has
+};
+
+// The records with the rates applied, in the same order; `report` lists every record in one of
+// its three lists (in file order) and the quoted codes no record has.
+std::vector<data::UnitRecord> applyReferenceRates(std::vector<data::UnitRecord> records, const ReferenceRates& rates,
+                                                  RateReport& report);
+
+// The index of the area "Währungen" in the area table, -1 when there is none.
+int currencyAreaIndex(const Session& session);
+
+// Applies the rates to the data file of the area "Währungen": read whole, changed and replaced in
+// one rename, so a failure at any step leaves the file as it was and gives the error naming it;
+// the report is filled exactly when the rates were written (or there was nothing to write). Nothing is written when no currency is updated. When the area is
+// the selected one its units are loaded anew, so the window converts with the new rates, and
+// `selectedRow` (the unit list's, -1 for none) stays selected.
+Outcome importReferenceRates(Session& session, const ReferenceRates& rates, int selectedRow, RateReport& report);
+
+} // namespace session
