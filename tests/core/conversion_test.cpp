@@ -87,8 +87,9 @@ TEST(FactorRule, OnlyTheRowsBeyondTheDoubleRangeShowZahlZuGross)
             EXPECT_FALSE(result.message);
             EXPECT_EQ(scientificTexts(result), c.scientific) << c.input;
             for (std::size_t i = 0; i < c.scientific.size(); ++i)
-                if (c.scientific[i] == tooBig)
+                if (c.scientific[i] == tooBig) {
                     EXPECT_EQ(result.texts[i].fixed, tooBig);
+                }
         }
     }
     // The compact converter converts into every other unit and shows the text for this one.

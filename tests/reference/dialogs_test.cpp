@@ -254,8 +254,9 @@ TEST_F(ReferenceDialogsTest, LongElementValuesKeepTheDialogWithinTheScreen)
         else
             EXPECT_EQ(text.replace('\n', ' '), c.value);
         EXPECT_LE(shown->sizeHint().width(), shown->width());
-        if (QByteArray(c.label) == "discovery")
+        if (QByteArray(c.label) == "discovery") {
             EXPECT_TRUE(shown->text().contains('\n')) << "the long discovery line wraps";
+        }
     }
 
     dir.write("Stoffw8.nfo", normal);
@@ -281,8 +282,9 @@ TEST_F(ReferenceDialogsTest, AnElementWithoutAKnownStateShowsNone)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
         ASSERT_EQ(list->currentRow(), row);
         EXPECT_EQ(label(dialog, "state"), state) << "row " << row;
-        if (state.isEmpty())
+        if (state.isEmpty()) {
             EXPECT_EQ(label(dialog, "densityCaption"), litre) << "row " << row;
+        }
     }
 }
 
