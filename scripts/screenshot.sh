@@ -33,3 +33,9 @@ XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM \
   build/tests/visibility/visibility_screenshot "$work" "$work" "fuß"
 cp "$work/search.png" docs/search.png
 echo "docs/search.png written"
+
+# docs/currencytable.png: the currency table editor on the default data set.
+XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM \
+  xvfb-run -a -s '-screen 0 1280x1024x24' \
+  build/maintenance/qdlconv_currency_screenshot "$work" docs/currencytable.png
+echo "docs/currencytable.png written"

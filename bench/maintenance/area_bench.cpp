@@ -14,10 +14,10 @@
 //
 // The window runs on the offscreen platform unless another is given.
 
+#include "silentmessages.h"
 #include "data/areas.h"
 #include "data/cp1252.h"
 #include "gui/countryimages.h"
-#include "gui/messageseam.h"
 #include "mainwindow/mainwindow.h"
 #include "session/areamaintenance.h"
 #include "session/currencytable.h"
@@ -37,14 +37,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class SilentMessages : public gui::MessageSeam {
-public:
-    void error(QWidget*, const QString&) override {}
-    void warning(QWidget*, const QString&) override {}
-    void information(QWidget*, const QString&) override {}
-    bool confirm(QWidget*, const QString&) override { return true; }
-};
 
 // A copy of the default data set in a temporary directory.
 class DataSetCopy {
@@ -158,7 +150,7 @@ session::NewArea benchArea()
 struct WindowOnDataSet {
     DataSetCopy set;
     session::Session session{set.dir};
-    SilentMessages messages;
+    SilentMessages messages{true};
     gui::CountryImages images;
     mainwindow::MainWindow window{session, messages, images};
     WindowOnDataSet()

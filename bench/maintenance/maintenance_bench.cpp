@@ -17,10 +17,10 @@
 //
 // The data file is put back between iterations, outside the measured time.
 
+#include "silentmessages.h"
 #include "data/areas.h"
 #include "data/datafile.h"
 #include "gui/countryimages.h"
-#include "gui/messageseam.h"
 #include "mainwindow/mainwindow.h"
 #include "session/session.h"
 #include "session/unitmaintenance.h"
@@ -39,14 +39,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-class SilentMessages : public gui::MessageSeam {
-public:
-    void error(QWidget*, const QString&) override {}
-    void warning(QWidget*, const QString&) override {}
-    void information(QWidget*, const QString&) override {}
-    bool confirm(QWidget*, const QString&) override { return false; }
-};
 
 constexpr std::size_t kMinRecords = 600;
 

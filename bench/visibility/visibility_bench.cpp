@@ -12,11 +12,11 @@
 //   HideUnit/selectRow   selecting another row in the same window (panel, selected unit and
 //                        repaint), the window's share of the work without any file access
 
+#include "silentmessages.h"
 #include "data/areas.h"
 #include "data/datafile.h"
 #include "data/settings.h"
 #include "gui/countryimages.h"
-#include "gui/messageseam.h"
 #include "mainwindow/actions.h"
 #include "mainwindow/mainwindow.h"
 #include "session/search.h"
@@ -106,14 +106,6 @@ void SearchAll_ratio(benchmark::State& state)
     state.counters["ratio"] = std::chrono::duration<double>(searching) / std::chrono::duration<double>(reading);
 }
 BENCHMARK(SearchAll_ratio)->Name("SearchAll/ratio")->Unit(benchmark::kMillisecond);
-
-class SilentMessages : public gui::MessageSeam {
-public:
-    void error(QWidget*, const QString&) override {}
-    void warning(QWidget*, const QString&) override {}
-    void information(QWidget*, const QString&) override {}
-    bool confirm(QWidget*, const QString&) override { return false; }
-};
 
 // A copy of the data set with its largest area selected.
 struct LargestArea {

@@ -111,10 +111,10 @@ TEST_F(UnitCommandsTest, EachAreaOpensItsDialogOrRefuses)
             messages.clear();
         }
     }
-    // "Währungen": the own-unit dialog of currencies; the factor command waits for the table editor.
+    // "Währungen": the own-unit dialog of currencies; the factor command opens the currency table.
     selectArea(FixtureArea::Currencies);
     EXPECT_EQ(openedBy(a.insertOwnUnit), QStringLiteral("Eigene Einheit einfügen - Währung"));
-    EXPECT_FALSE(a.changeFactor->isEnabled());
+    EXPECT_TRUE(a.changeFactor->isEnabled());
 }
 
 TEST_F(UnitCommandsTest, WithAnEmptyListTheFactorCommandOpensNothing)
