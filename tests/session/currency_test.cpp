@@ -6,6 +6,7 @@
 #include "data/fixedrates.h"
 #include "data/messages.h"
 #include "session/currencytable.h"
+#include "faultinjection.h"
 #include "session/session.h"
 #include "tempdir.h"
 
@@ -219,6 +220,40 @@ TEST_F(CurrencyTest, AFailedWriteLeavesTheFileAndSaysSo)
     ASSERT_EQ(o.messages.size(), 1u);
     EXPECT_EQ(o.messages[0].text, data::messages::cannotRewrite("WAEHR.DAT"));
     EXPECT_EQ(dir.read("WAEHR.DAT"), before);
+}
+
+// Whichever file step of a save fails, or if the process ends before it, the data file holds its
+// old or its new table, no temporary file stays, and a reported failure says so.
+TEST(CurrencyFaults, EveryFailedStepLeavesTheOldOrTheNewTable)
+{
+    const testing_support::WriteOperation op{
+        "currency table", [](const TempDir& d) {
+            ASSERT_TRUE(data::writeDataFile(d.path(), "WAEHR.DAT",
+                                            {currency("Dollar", 90, 1.0 / 3.0), currency("Euro", 2, 1.0),
+                                             currency("Mark", 36, *data::fixedEuroFactor(36))}));
+            ASSERT_TRUE(data::WriteAreaList(d.path(), {{W("Währungen"), "WAEHR.DAT", "Euro"}}));
+            d.write("Gebiet.nfo", "W\r\n*\r\n");
+        },
+        [](const std::filesystem::path& dir) {
+            Session s(dir);
+            s.loadAreas();
+            Outcome loaded;
+            const CurrencyTable table = session::loadCurrencyTable(s, loaded);
+            if (!table.complete || table.entries.empty())
+                return false; // a failed read: nothing to save
+            std::vector<CurrencyCells> c;
+            for (const auto& e : table.entries)
+                c.push_back(session::currencyCells(e));
+            c[0].rate = "0,9";
+            const Outcome o = session::saveCurrencyTable(s, table, c, -1);
+            // A failed rewrite, or a failed read of the area loaded again after the new table.
+            if (o.hasError()) {
+                EXPECT_EQ(o.messages.at(0).text.rfind(W("Die Datei WAEHR.DAT konnte nicht geöffnet werden"), 0), 0u)
+                    << o.messages.at(0).text;
+            }
+            return !o.hasError();
+        }};
+    EXPECT_GT(testing_support::checkEveryStepFailing(op), 3u);
 }
 
 TEST_F(CurrencyTest, AfterASaveTheAreaConvertsWithTheNewRates)
