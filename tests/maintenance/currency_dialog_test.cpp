@@ -2,6 +2,7 @@
 // the grid, typing into its cells, the two sorts, the test of the rates, and saving.
 
 #include "area_support.h"
+#include "records.h"
 
 #include "data/datafile.h"
 #include "data/fileio.h"
@@ -26,15 +27,10 @@ protected:
     void SetUp() override
     {
         // Dollar (USA), Euro (international unit), Mark (Deutschland, a fixed rate).
-        std::vector<data::UnitRecord> records;
-        for (auto [name, country, factor] : {std::tuple{"Dollar", 90, 0.9}, {"Euro", 2, 1.0}, {"Mark", 36, 0.5}}) {
-            data::UnitRecord r = data::UnitRecord::created();
-            r.setText(data::slot::Name, name);
-            r.setCountry(static_cast<std::uint8_t>(country));
-            r.setFactor(factor);
-            records.push_back(r);
-        }
-        ASSERT_TRUE(data::writeDataFile(files.dir(), "WAEHR.DAT", records));
+        using testing_support::currencyRecord;
+        ASSERT_TRUE(data::writeDataFile(files.dir(), "WAEHR.DAT",
+                                        {currencyRecord("Dollar", 90, 0.9), currencyRecord("Euro", 2, 1.0),
+                                         currencyRecord("Mark", 36, 0.5)}));
         open();
         window->selectArea(kCurrencies);
         messages.clear();

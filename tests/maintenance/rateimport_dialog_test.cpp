@@ -3,6 +3,7 @@
 // address (never the network), the report, and the messages of a failed download.
 
 #include "area_support.h"
+#include "records.h"
 
 #include "data/datafile.h"
 #include "data/fixedrates.h"
@@ -98,18 +99,11 @@ class RateImportTest : public AreaWindowTest {
 protected:
     void SetUp() override
     {
-        std::vector<data::UnitRecord> records;
-        for (auto [name, symbol, country, factor] : {std::tuple{"Dollar", "USD, $", 90, 0.9},
-                                                     {"Euro", "EUR", 2, 1.0},
-                                                     {"Mark", "DEM, DM", 36, *data::fixedEuroFactor(36)}}) {
-            data::UnitRecord r = data::UnitRecord::created();
-            r.setText(data::slot::Name, name);
-            r.setText(data::slot::Symbol, symbol);
-            r.setCountry(static_cast<std::uint8_t>(country));
-            r.setFactor(factor);
-            records.push_back(r);
-        }
-        ASSERT_TRUE(data::writeDataFile(files.dir(), "WAEHR.DAT", records));
+        using testing_support::currencyRecord;
+        ASSERT_TRUE(data::writeDataFile(files.dir(), "WAEHR.DAT",
+                                        {currencyRecord("Dollar", 90, 0.9, "USD, $"),
+                                         currencyRecord("Euro", 2, 1.0, "EUR"),
+                                         currencyRecord("Mark", 36, *data::fixedEuroFactor(36), "DEM, DM")}));
         open();
         window->selectArea(kCurrencies);
         messages.clear();

@@ -18,4 +18,16 @@ inline data::UnitRecord unitRecord(std::string_view name, std::uint8_t visible =
     return r;
 }
 
+// A currency as the area "Währungen" holds one: a unit record with its country and, where given,
+// the symbol that names its ISO code.
+inline data::UnitRecord currencyRecord(std::string_view name, std::uint8_t country, double factor,
+                                       std::string_view symbol = {})
+{
+    data::UnitRecord r = unitRecord(name, 1, factor);
+    r.setCountry(country);
+    if (!symbol.empty())
+        r.setText(data::slot::Symbol, symbol);
+    return r;
+}
+
 } // namespace testing_support
