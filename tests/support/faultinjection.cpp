@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -137,6 +138,8 @@ std::size_t checkEveryStepFailing(const WriteOperation& op)
             expectOldOrNew(snapshot(dir.path()), before, after, false);
         }
     }
+    // One line per write path in the test log: what was failed and crashed in turn.
+    std::printf("[ write path ] %s: %zu steps (%s)\n", op.name.c_str(), steps.size(), describe(steps).c_str());
     return steps.size();
 }
 
