@@ -1,0 +1,231 @@
+// Start-up of both programs with a data file of 100 MB (about 385,000 units) in the start area,
+// against the default data set, in the same run:
+//
+//   Start/<program>/<data set>   process start until the window has painted (the iteration
+//                                time), and the counter "blocked_ms": the longest time the event
+//                                loop did not run from the window's creation until 500 ms after
+//                                it painted (a 5 ms timer probe; everything the start does before
+//                                the first paint counts as one block)
+//
+// Each measurement starts this binary again in a child mode on a copy of the default data set
+// whose first area is the start area of both programs; with "100MB" that area's data file is its
+// own records over and over up to 100 MB. Offscreen platform without a display.
+//   --child <conv|mini> <working directory>
+
+#include "data/areas.h"
+#include "data/datafile.h"
+#include "data/textfile.h"
+#include "gui/countryimages.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/startup.h"
+#include "mini/miniwindow.h"
+#include "session/session.h"
+#include "silentmessages.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string g_self;
+constexpr std::uint64_t kBigFile = 100ull << 20;
+
+// ----- child ---------------------------------------------------------------------------------
+
+// The longest gap between two ticks of a 5 ms timer, from start() on.
+class BlockProbe : public QObject {
+public:
+    void start()
+    {
+        m_sinceTick.start();
+        connect(&m_timer, &QTimer::timeout, this, [this] { m_longest = std::max(m_longest, m_sinceTick.restart()); });
+        m_timer.start(5);
+    }
+    qint64 longestMs() const { return std::max(m_longest, m_sinceTick.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longest = 0;
+};
+
+// Writes "shown" to stdout at the first paint of `watched`, then, 500 ms later, the longest block
+// and ends the process.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* watched, BlockProbe& probe) : m_probe(probe) { watched->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            std::printf("shown\n");
+            std::fflush(stdout);
+            QTimer::singleShot(500, qApp, [this] {
+                std::printf("%lld\n", static_cast<long long>(m_probe.longestMs()));
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    BlockProbe& m_probe;
+    bool m_seen = false;
+};
+
+[[noreturn]] void child(int argc, char** argv, const std::string& program, const fs::path& dir)
+{
+    QApplication app(argc, argv);
+    mainwindow::setUpApplication(app);
+    const gui::CountryImages images;
+    SilentMessages messages;
+    BlockProbe probe;
+    probe.start();
+    if (program == "conv") {
+        session::Session session(dir);
+        mainwindow::MainWindow window(session, messages, images);
+        FirstPaint shown(window.findChild<QListView*>(QStringLiteral("unitList"))->viewport(), probe);
+        window.show();
+        QApplication::exec();
+    } else {
+        mini::MiniWindow window(dir, messages, images);
+        FirstPaint shown(&window, probe);
+        window.show();
+        QApplication::exec();
+    }
+    std::_Exit(1);
+}
+
+// ----- parent --------------------------------------------------------------------------------
+
+struct ChildRun {
+    double seconds = -1; // until the window painted
+    double blockedMs = -1;
+};
+
+ChildRun runChild(const std::vector<std::string>& args)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        std::abort();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> argv{const_cast<char*>(g_self.c_str())};
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, g_self.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+        std::abort();
+    close(out[1]);
+    ChildRun r;
+    std::string text;
+    char buf[256];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
+        text.append(buf, static_cast<std::size_t>(n));
+        if (r.seconds < 0 && text.find('\n') != std::string::npos)
+            r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(out[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    long long blocked = -1;
+    if (std::sscanf(text.c_str(), "shown\n%lld", &blocked) != 1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        r.seconds = -1;
+    r.blockedMs = static_cast<double>(blocked);
+    return r;
+}
+
+// The default data set with area 1 as the start area; with `big`, area 1's data file is 100 MB.
+fs::path dataSet(bool big)
+{
+    static QTemporaryDir root;
+    const fs::path d = fs::path(root.path().toStdString()) / (big ? "big" : "default");
+    if (fs::exists(d))
+        return d;
+    fs::create_directory(d);
+    for (const auto& f : fs::directory_iterator(QDL_DATASET_DIR))
+        fs::copy_file(f.path(), d / f.path().filename());
+    data::writeTextLines(d, "QDL5.INI", {"5.0", "0", "0", "0", "1", "0", "0", std::string(91, '1')});
+    const auto areas = data::ReadAreaList(d);
+    if (big && areas && !areas.value().empty()) {
+        const std::string file = areas.value().front().DataFile;
+        std::string block;
+        for (const auto& r : data::readDataFile(d, file).records)
+            block.append(reinterpret_cast<const char*>(r.bytes.data()), data::kRecordSize);
+        std::ofstream out(d / file, std::ios::binary | std::ios::trunc);
+        for (std::uint64_t written = 0; written + block.size() <= kBigFile; written += block.size())
+            out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        std::fprintf(stderr, "start area \"%s\": %s of %ju bytes\n", areas.value().front().Name.c_str(), file.c_str(),
+                     static_cast<std::uintmax_t>(fs::file_size(d / file)));
+    }
+    return d;
+}
+
+void BM_Start(benchmark::State& state, const char* program, bool big)
+{
+    const std::vector<std::string> args{"--child", program, dataSet(big).string()};
+    std::vector<double> blocked;
+    for (auto _ : state) {
+        const ChildRun r = runChild(args);
+        if (r.seconds < 0) {
+            state.SkipWithError("the child did not report");
+            return;
+        }
+        state.SetIterationTime(r.seconds);
+        blocked.push_back(r.blockedMs);
+    }
+    std::sort(blocked.begin(), blocked.end());
+    state.counters["blocked_ms"] = blocked.empty() ? 0.0 : blocked[blocked.size() / 2];
+    state.counters["blocked_max_ms"] = blocked.empty() ? 0.0 : blocked.back();
+}
+BENCHMARK_CAPTURE(BM_Start, qdlconv_default, "conv", false)->Name("Start/qdlconv/default")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_Start, qdlconv_100MB, "conv", true)->Name("Start/qdlconv/100MB")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_Start, qdlmini_default, "mini", false)->Name("Start/qdlmini/default")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_Start, qdlmini_100MB, "mini", true)->Name("Start/qdlmini/100MB")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    g_self = fs::canonical("/proc/self/exe").string();
+    const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // inherited by the children
+    if (argc >= 4 && std::strcmp(argv[1], "--child") == 0)
+        child(1, argv, argv[2], argv[3]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
