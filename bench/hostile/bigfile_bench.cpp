@@ -20,6 +20,7 @@
 #include "mainwindow/startup.h"
 #include "mini/miniwindow.h"
 #include "session/session.h"
+#include "selfchild.h"
 #include "silentmessages.h"
 
 #include <QApplication>
@@ -31,19 +32,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -130,37 +125,14 @@ struct ChildRun {
 
 ChildRun runChild(const std::vector<std::string>& args)
 {
-    int out[2];
-    if (pipe(out) != 0)
-        std::abort();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> argv{const_cast<char*>(g_self.c_str())};
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, g_self.c_str(), &actions, nullptr, argv.data(), environ) != 0)
-        std::abort();
-    close(out[1]);
     ChildRun r;
-    std::string text;
-    char buf[256];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
-        text.append(buf, static_cast<std::size_t>(n));
-        if (r.seconds < 0 && text.find('\n') != std::string::npos)
-            r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(out[0]);
-    posix_spawn_file_actions_destroy(&actions);
+    const SelfRun run = runSelf(g_self, args, [&](const std::string& soFar, double seconds) {
+        if (r.seconds < 0 && soFar.find('\n') != std::string::npos)
+            r.seconds = seconds;
+    });
     long long blocked = -1;
-    if (std::sscanf(text.c_str(), "shown\n%lld", &blocked) != 1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (std::sscanf(run.output.c_str(), "shown\n%lld", &blocked) != 1 || !WIFEXITED(run.status) ||
+        WEXITSTATUS(run.status) != 0)
         r.seconds = -1;
     r.blockedMs = static_cast<double>(blocked);
     return r;

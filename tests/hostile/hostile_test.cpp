@@ -346,6 +346,26 @@ protected:
 
     void runConv();
     void runMini();
+    // What both programs' main() does first: the working directory, chosen by the rule of both
+    // programs, must be the case's directory.
+    fs::path chooseDirectory()
+    {
+        const fs::path dir = gui::prepareWorkingDirectory(m_messages, {QDL_DATASET_BUILT});
+        EXPECT_EQ(fs::canonical(dir), fs::canonical(m_work));
+        return dir;
+    }
+    // Shows the window; the start said what the case expects.
+    bool showAndHearStart(QWidget& window)
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            ADD_FAILURE() << "the window is not shown";
+            return false;
+        }
+        expectMessages(logOf(m_messages), m_expected.start, "start");
+        m_messages.clear();
+        return true;
+    }
 
     HostileCase m_case;
     Program m_program = Program::Conv;
@@ -360,15 +380,12 @@ protected:
 void HostileDirectory::runConv()
 {
     // What qdlconv's main does.
-    const fs::path dir = gui::prepareWorkingDirectory(m_messages, {QDL_DATASET_BUILT});
-    EXPECT_EQ(fs::canonical(dir), fs::canonical(m_work));
+    const fs::path dir = chooseDirectory();
     data::cleanUpLeftOvers(dir);
     session::Session session(dir);
     auto window = std::make_unique<mainwindow::MainWindow>(session, m_messages, images());
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    expectMessages(logOf(m_messages), m_expected.start, "start");
-    m_messages.clear();
+    if (!showAndHearStart(*window))
+        return;
 
     auto* areaBox = window->findChild<QComboBox*>(QStringLiteral("areaBox"));
     auto* list = window->findChild<QListView*>(QStringLiteral("unitList"));
@@ -419,13 +436,9 @@ void HostileDirectory::runConv()
 
 void HostileDirectory::runMini()
 {
-    const fs::path dir = gui::prepareWorkingDirectory(m_messages, {QDL_DATASET_BUILT});
-    EXPECT_EQ(fs::canonical(dir), fs::canonical(m_work));
-    auto window = std::make_unique<mini::MiniWindow>(dir, m_messages, images());
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    expectMessages(logOf(m_messages), m_expected.start, "start");
-    m_messages.clear();
+    auto window = std::make_unique<mini::MiniWindow>(chooseDirectory(), m_messages, images());
+    if (!showAndHearStart(*window))
+        return;
 
     auto* areaBox = window->findChild<QComboBox*>(QStringLiteral("areaBox"));
     auto* sourceBox = window->findChild<QComboBox*>(QStringLiteral("sourceBox"));
