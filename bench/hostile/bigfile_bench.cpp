@@ -190,10 +190,7 @@ BENCHMARK_CAPTURE(BM_Start, qdlmini_100MB, "mini", true)->Name("Start/qdlmini/10
 
 int main(int argc, char** argv)
 {
-    g_self = fs::canonical("/proc/self/exe").string();
-    const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen"); // inherited by the children
+    g_self = prepareSelfChildren();
     if (argc >= 4 && std::strcmp(argv[1], "--child") == 0)
         child(1, argv, argv[2], argv[3]);
     benchmark::Initialize(&argc, argv);

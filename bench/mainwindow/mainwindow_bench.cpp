@@ -254,10 +254,7 @@ BENCHMARK(BM_Calculate300_engineOnly)->Name("Calculate300/engineOnly")->Unit(ben
 
 int main(int argc, char** argv)
 {
-    g_self = fs::canonical("/proc/self/exe").string();
-    const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen"); // inherited by the children
+    g_self = prepareSelfChildren();
     if (argc >= 3 && std::strcmp(argv[1], "--child-qdlconv") == 0)
         childQdlconv(1, argv, argv[2]);
     if (argc >= 2 && std::strcmp(argv[1], "--child-bare") == 0)

@@ -2,8 +2,11 @@
 // Runs the benchmark's own executable again in a child mode, as the start-up benchmarks do: the
 // same binary with the same libraries, measured from the spawn.
 
+#include <QtGlobal>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <spawn.h>
 #include <string>
@@ -12,6 +15,16 @@
 #include <vector>
 
 extern char** environ;
+
+// The path of this executable for runSelf. Without a display the offscreen platform, which the
+// children inherit.
+inline std::string prepareSelfChildren()
+{
+    const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::filesystem::canonical("/proc/self/exe").string();
+}
 
 struct SelfRun {
     std::string output; // the child's standard output
