@@ -1,22 +1,35 @@
 #pragma once
 // The fixed German texts of the file layer, in Windows-1252.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace data::messages {
 
+// The longest file name a message shows whole. A name read from a damaged area list can be a
+// megabyte long; a box of that much text takes the window seconds to lay out and says nothing.
+inline constexpr std::size_t kShownFileNameLength = 64;
+
+// `file` as messages name it: longer names cut to kShownFileNameLength characters and "…".
+inline std::string shownFileName(std::string_view file)
+{
+    if (file.size() <= kShownFileNameLength)
+        return std::string(file);
+    return std::string(file.substr(0, kShownFileNameLength)) + "\x85";
+}
+
 // "Die Datei <name> konnte nicht geöffnet werden!"
 inline std::string cannotOpen(std::string_view file)
 {
-    return "Die Datei " + std::string(file) + " konnte nicht ge\xF6" "ffnet werden!";
+    return "Die Datei " + shownFileName(file) + " konnte nicht ge\xF6" "ffnet werden!";
 }
 
 // "Die Datei <name> konnte nicht geöffnet werden oder die revidierte Datei konnte nicht
 // geschrieben werden!"
 inline std::string cannotRewrite(std::string_view file)
 {
-    return "Die Datei " + std::string(file) +
+    return "Die Datei " + shownFileName(file) +
            " konnte nicht ge\xF6" "ffnet werden oder die revidierte Datei konnte nicht geschrieben werden!";
 }
 

@@ -24,6 +24,7 @@
 #include "mainwindow/startup.h"
 #include "session/calculation.h"
 #include "session/session.h"
+#include "selfchild.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -42,13 +43,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -137,36 +133,11 @@ struct ChildRun {
 
 ChildRun runChild(const std::vector<std::string>& args)
 {
-    int out[2];
-    if (pipe(out) != 0)
-        std::abort();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(g_self.c_str()));
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, g_self.c_str(), &actions, nullptr, argv.data(), environ) != 0)
-        std::abort();
-    close(out[1]);
-    std::string text;
-    char buf[256];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<std::size_t>(n));
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const auto end = std::chrono::steady_clock::now();
-    close(out[0]);
-    posix_spawn_file_actions_destroy(&actions);
-
+    const SelfRun run = runSelf(g_self, args);
+    const std::string& text = run.output;
+    const int status = run.status;
     ChildRun r;
-    r.seconds = std::chrono::duration<double>(end - start).count();
+    r.seconds = run.seconds;
     if (std::sscanf(text.c_str(), "%ld %ld", &r.rssKb, &r.peakKb) != 2 || !WIFEXITED(status))
         r.seconds = -1;
     return r;
@@ -283,10 +254,7 @@ BENCHMARK(BM_Calculate300_engineOnly)->Name("Calculate300/engineOnly")->Unit(ben
 
 int main(int argc, char** argv)
 {
-    g_self = fs::canonical("/proc/self/exe").string();
-    const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen"); // inherited by the children
+    g_self = prepareSelfChildren();
     if (argc >= 3 && std::strcmp(argv[1], "--child-qdlconv") == 0)
         childQdlconv(1, argv, argv[2]);
     if (argc >= 2 && std::strcmp(argv[1], "--child-bare") == 0)
