@@ -1,6 +1,7 @@
 #include "mainwindow/helpfile.h"
 
-#include <QFile>
+#include "data/textfile.h"
+
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -192,12 +193,14 @@ QList<HelpTopic> helpTopics(const QString& html)
 
 std::optional<HelpDocument> readHelpFile(const std::filesystem::path& dir)
 {
-    QFile file(dir / kHelpFile);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read like every other file of the working directory: only a regular file of bounded size,
+    // so a FIFO or a device in its place cannot stall the window.
+    const auto bytes = data::readWholeFile(dir, kHelpFile);
+    if (!bytes)
         return std::nullopt;
     // Qt's rich text takes an element's id as its anchor, so the index and links of the form
     // href="#id" reach the headings without further markup.
-    QString html = QString::fromUtf8(file.readAll());
+    QString html = QString::fromUtf8(bytes.value());
     QList<HelpTopic> topics = helpTopics(html);
     return HelpDocument{std::move(html), std::move(topics)};
 }

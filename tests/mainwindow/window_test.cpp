@@ -41,6 +41,9 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace mainwindow {
 namespace {
@@ -825,12 +828,23 @@ TEST_F(MainWindowTest, AreaInformationShowsTheAreaBlock)
     EXPECT_EQ(messages.log().back().text, QString());
 }
 
-TEST_F(MainWindowTest, HelpWithoutHelpFileNamesTheFile)
+TEST_F(MainWindowTest, HelpWithoutReadableHelpFileNamesTheFile)
 {
     open();
-    messages.clear();
-    action("helpIndex")->trigger();
-    EXPECT_EQ(messages.texts(), QStringList{Q(data::messages::cannotOpen("QDL5.HLP"))});
+    // Missing, a directory, a FIFO (which must not stall the window waiting for a writer).
+    const std::vector<std::function<void(const std::filesystem::path&)>> layouts{
+        [](const std::filesystem::path&) {},
+        [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+        [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+    };
+    for (const auto& layOut : layouts) {
+        const std::filesystem::path help = files.dir() / "QDL5.HLP";
+        std::filesystem::remove_all(help);
+        layOut(help);
+        messages.clear();
+        action("helpIndex")->trigger();
+        EXPECT_EQ(messages.texts(), QStringList{Q(data::messages::cannotOpen("QDL5.HLP"))});
+    }
 }
 
 TEST_F(MainWindowTest, HelpOpensWithF1AndClosesWithTheWindow)
