@@ -61,7 +61,7 @@
 namespace {
 
 // Read when the application is created, which happens after every static initialiser has run.
-const bool kRatioTwo = [] {
+[[maybe_unused]] const bool kRatioTwo = [] {
     qputenv("QT_SCALE_FACTOR", "2");
     return true;
 }();
@@ -71,7 +71,8 @@ constexpr qreal kRatio = 2.0;
 
 QString describe(const QWidget* w, const QString& what)
 {
-    return QStringLiteral("%1 \"%2\": %3").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()), what);
+    const QString kind = QString::fromLatin1(w->metaObject()->className());
+    return QStringLiteral("%1 \"%2\": %3").arg(w->objectName(), kind, what);
 }
 
 // A picture painted: the device pixels of the pixmap (or of the part of it drawn) and the device
@@ -107,7 +108,8 @@ public:
     }
     void drawTiledPixmap(const QRectF&, const QPixmap& pm, const QPointF&) override
     {
-        pictures.push_back({pm.size(), pm.devicePixelRatio(), m_transform.mapRect(QRectF(QPointF(), pm.deviceIndependentSize())).size()});
+        const QRectF tile(QPointF(), pm.deviceIndependentSize());
+        pictures.push_back({pm.size(), pm.devicePixelRatio(), m_transform.mapRect(tile).size()});
     }
     void drawPath(const QPainterPath&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
@@ -172,7 +174,8 @@ QStringList blurred(const std::vector<PaintedPicture>& pictures, const QWidget& 
         // An icon drawn at any size lists no sizes; one of fixed pictures needs one large enough.
         const QList<QSize> sizes = button->icon().availableSizes();
         const QSize wanted = button->iconSize() * kRatio;
-        if (!sizes.isEmpty() && std::none_of(sizes.begin(), sizes.end(), [&](QSize s) { return s.width() >= wanted.width(); }))
+        const auto largeEnough = [&](QSize s) { return s.width() >= wanted.width(); };
+        if (!sizes.isEmpty() && std::none_of(sizes.begin(), sizes.end(), largeEnough))
             blurred << describe(button, QStringLiteral("has no icon picture of %1 pixels").arg(wanted.width()));
     }
     for (const PaintedPicture& p : pictures) {
@@ -190,7 +193,8 @@ QStringList blurred(const std::vector<PaintedPicture>& pictures, const QWidget& 
 
 QString tooSmall(QSize needed, QSize has)
 {
-    return QStringLiteral("needs %1 x %2, has %3 x %4").arg(needed.width()).arg(needed.height()).arg(has.width()).arg(has.height());
+    return QStringLiteral("needs %1 x %2, has %3 x %4")
+        .arg(needed.width()).arg(needed.height()).arg(has.width()).arg(has.height());
 }
 
 // The controls of `window` whose text does not fit them: a label (a wrapped one in its height),
@@ -205,7 +209,8 @@ QStringList clippedTexts(QWidget& window)
         if (auto* label = qobject_cast<QLabel*>(w)) {
             if (label->text().isEmpty())
                 continue;
-            const QSize needed = label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : label->sizeHint();
+            const QSize needed =
+                label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : label->sizeHint();
             if (needed.width() > label->width() || needed.height() > label->height())
                 clipped << describe(label, label->text() + u' ' + tooSmall(needed, label->size()));
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -240,7 +245,8 @@ QStringList clippedTexts(QWidget& window)
             opt.initFrom(box);
             opt.editable = box->isEditable();
             opt.frame = box->hasFrame();
-            const QRect room = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+            const QRect room =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
             if (box->fontMetrics().height() > room.height())
                 clipped << describe(box, tooSmall(QSize(0, box->fontMetrics().height()), room.size()));
         } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
@@ -358,6 +364,23 @@ std::function<Shown(Programs&)> dialogIn(const char* area)
     return [area](Programs& p) { return shown(std::make_unique<D>(p.sessionIn(area), p.messages(), nullptr)); };
 }
 
+std::function<Shown(Programs&)> ownUnitDialog(OwnUnitForm form, const char* area)
+{
+    return [form, area](Programs& p) {
+        return shown(std::make_unique<maintenance::OwnUnitDialog>(form, p.sessionIn(area), p.messages(), nullptr));
+    };
+}
+
+// The factor of the sixth unit of the area.
+std::function<Shown(Programs&)> factorDialog(FactorForm form, const char* area)
+{
+    return [form, area](Programs& p) {
+        auto dialog = std::make_unique<maintenance::FactorDialog>(form, p.sessionIn(area), p.messages(), nullptr);
+        dialog->setRow(5);
+        return shown(std::move(dialog));
+    };
+}
+
 template <class D>
 std::function<Shown(Programs&)> referencePage()
 {
@@ -391,33 +414,14 @@ const WindowCase kWindows[] = {
      }},
     {"areaText", true,
      [](Programs&) {
-         return shown(std::make_unique<gui::TextBox>(QStringLiteral("Gebiet Länge\n\nDie Länge ist eine Grundgröße.")));
+         const QString text = QStringLiteral("Gebiet Länge\n\nDie Länge ist eine Grundgröße.");
+         return shown(std::make_unique<gui::TextBox>(text));
      }},
-    {"ownUnit", false,
-     [](Programs& p) {
-         return shown(std::make_unique<maintenance::OwnUnitDialog>(OwnUnitForm::Ordinary, p.sessionIn("Länge"),
-                                                                   p.messages(), nullptr));
-     }},
-    {"ownCurrency", false,
-     [](Programs& p) {
-         return shown(std::make_unique<maintenance::OwnUnitDialog>(OwnUnitForm::Currency, p.sessionIn("Währungen"),
-                                                                   p.messages(), nullptr));
-     }},
-    {"ownZone", false,
-     [](Programs& p) {
-         return shown(std::make_unique<maintenance::OwnUnitDialog>(OwnUnitForm::WorldTime, p.sessionIn("Weltzeit"),
-                                                                   p.messages(), nullptr));
-     }},
-    {"factor", false,
-     [](Programs& p) {
-         return shown(std::make_unique<maintenance::FactorDialog>(FactorForm::Ordinary, p.sessionIn("Länge"),
-                                                                  p.messages(), nullptr));
-     }},
-    {"zoneFactor", false,
-     [](Programs& p) {
-         return shown(std::make_unique<maintenance::FactorDialog>(FactorForm::WorldTime, p.sessionIn("Weltzeit"),
-                                                                  p.messages(), nullptr));
-     }},
+    {"ownUnit", false, ownUnitDialog(OwnUnitForm::Ordinary, "Länge")},
+    {"ownCurrency", false, ownUnitDialog(OwnUnitForm::Currency, "Währungen")},
+    {"ownZone", false, ownUnitDialog(OwnUnitForm::WorldTime, "Weltzeit")},
+    {"factor", false, factorDialog(FactorForm::Ordinary, "Länge")},
+    {"zoneFactor", false, factorDialog(FactorForm::WorldTime, "Weltzeit")},
     {"currencyTable", false, dialogIn<maintenance::CurrencyTableDialog>("Währungen")},
     {"rateImport", false, dialogIn<maintenance::RateImportDialog>("Währungen")},
     {"rateReport", false,
@@ -434,7 +438,9 @@ const WindowCase kWindows[] = {
     {"deleteArea", false, dialogIn<maintenance::DeleteAreaDialog>("Länge")},
     {"hiddenUnits", false, dialogIn<visibility::HiddenUnitsDialog>("Länge")},
     {"countries", false,
-     [](Programs& p) { return shown(std::make_unique<visibility::CountriesDialog>(p.session(), p.messages(), nullptr)); }},
+     [](Programs& p) {
+         return shown(std::make_unique<visibility::CountriesDialog>(p.session(), p.messages(), nullptr));
+     }},
     {"search", false, dialogIn<visibility::SearchDialog>("Länge")},
     {"prefixes", false, referencePage<reference::PrefixesDialog>()},
     {"constants", false, referencePage<reference::ConstantsDialog>()},
