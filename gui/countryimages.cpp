@@ -49,18 +49,18 @@ CountryImages::CountryImages(qreal devicePixelRatio, const QString& flagDirector
 {
 }
 
-QPixmap CountryImages::draw(int index) const
+QPixmap CountryImages::draw(int index, qreal ratio) const
 {
     if (const char* iso = art::isoCodeOf(index)) {
         const QString code = QString::fromLatin1(iso);
-        QImage flag = m_flagDirectory == defaultFlagDirectory() ? prerenderedFlag(iso, m_ratio) : QImage();
+        QImage flag = m_flagDirectory == defaultFlagDirectory() ? prerenderedFlag(iso, ratio) : QImage();
         if (flag.isNull())
-            flag = art::renderFlag(m_flagDirectory + u'/' + code + QStringLiteral(".svg"), m_ratio);
+            flag = art::renderFlag(m_flagDirectory + u'/' + code + QStringLiteral(".svg"), ratio);
         if (flag.isNull())
-            flag = art::paintImage(m_ratio, [&code](QPainter& p) { art::paintMissingFlag(p, code); });
+            flag = art::paintImage(ratio, [&code](QPainter& p) { art::paintMissingFlag(p, code); });
         return QPixmap::fromImage(flag);
     }
-    return QPixmap::fromImage(art::paintImage(m_ratio, [index](QPainter& p) {
+    return QPixmap::fromImage(art::paintImage(ratio, [index](QPainter& p) {
         if (index == 0)
             art::paintUnknown(p);
         else
@@ -70,10 +70,16 @@ QPixmap CountryImages::draw(int index) const
 
 const QPixmap& CountryImages::image(int country) const
 {
+    return image(country, m_ratio);
+}
+
+const QPixmap& CountryImages::image(int country, qreal devicePixelRatio) const
+{
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const int index = data::isValidCountry(country) ? country : 0;
-    QPixmap& slot = m_images[static_cast<std::size_t>(index)];
+    QPixmap& slot = m_images[ratio][static_cast<std::size_t>(index)];
     if (slot.isNull())
-        slot = draw(index);
+        slot = draw(index, ratio);
     return slot;
 }
 

@@ -1,5 +1,7 @@
 #include "gui/textbox.h"
 
+#include "gui/drawnicon.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -64,7 +66,7 @@ TextBox::TextBox(const QString& text, QWidget* parent) : QDialog(parent)
 
     auto* icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(iconSize));
+    icon->setPixmap(informationIcon().pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("text"));

@@ -41,7 +41,8 @@ void UnitItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
     const QRect r = opt.rect;
-    const QPixmap& image = m_images.image(index.data(kCountryRole).toInt());
+    const QPixmap& image =
+        m_images.image(index.data(kCountryRole).toInt(), painter->device()->devicePixelRatioF());
     const int imageTop = r.top() + (r.height() - CountryImages::kHeight) / 2;
     painter->drawPixmap(r.left() + kMargin, imageTop, image);
 

@@ -18,7 +18,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* icon = new QLabel;
-    icon->setPixmap(toolIcon(ToolIcon::Program).pixmap(48, 48));
+    icon->setPixmap(toolIcon(ToolIcon::Program).pixmap(QSize(48, 48), devicePixelRatioF()));
     icon->setAlignment(Qt::AlignTop);
 
     auto* name = new QLabel(QString::fromLatin1(kProgramTitle));

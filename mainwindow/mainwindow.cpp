@@ -318,7 +318,7 @@ void MainWindow::ShowSelectedUnit()
     gui::fitLabelWidth(m_unitName,
                        m_calculateButton->x() - m_unitName->x() - 5 - gui::CountryImages::kWidth - 4);
     m_unitImage->move(m_unitName->x() + m_unitName->width() + 5, m_unitImage->y());
-    m_unitImage->setPixmap(m_images.image(entry->record.Country()));
+    m_unitImage->setPixmap(m_images.image(entry->record.Country(), m_unitImage->devicePixelRatioF()));
 }
 
 void MainWindow::ShowUnitInfo()

@@ -1,28 +1,14 @@
 #include "mainwindow/toolicons.h"
 
-#include <QApplication>
-#include <QIconEngine>
+#include "gui/drawnicon.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
-#include <QStyle>
-#include <QStyleOption>
 
 namespace mainwindow {
 namespace {
 
 // Every picture is drawn on a 16 x 16 grid and scaled to the size asked for.
-void drawAreaInfo(QPainter& p)
-{
-    p.setPen(QPen(QColor(0x10, 0x3c, 0x96), 0.8));
-    p.setBrush(QColor(0x2a, 0x6a, 0xd8));
-    p.drawEllipse(QPointF(8, 8), 7, 7);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(8, 4.4), 1.25, 1.25);
-    p.drawRoundedRect(QRectF(6.9, 6.6, 2.2, 6.2), 0.6, 0.6);
-}
-
 void drawCalculate(QPainter& p)
 {
     p.setPen(QPen(QColor(0x30, 0x38, 0x40), 0.8));
@@ -77,66 +63,23 @@ void drawProgram(QPainter& p)
     p.drawPolyline(QPolygonF({QPointF(6.2, 8.3), QPointF(4, 10.5), QPointF(6.2, 12.7)}));
 }
 
-void draw(ToolIcon kind, QPainter& p, const QRectF& rect)
+void draw(ToolIcon kind, QPainter& p)
 {
-    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.translate(rect.topLeft());
-    p.scale(rect.width() / 16.0, rect.height() / 16.0);
     switch (kind) {
-    case ToolIcon::AreaInfo: drawAreaInfo(p); break;
+    case ToolIcon::AreaInfo: gui::drawInformationSign(p); break;
     case ToolIcon::Calculate: drawCalculate(p); break;
     case ToolIcon::Search: drawSearch(p); break;
     case ToolIcon::Hide: drawHide(p); break;
     case ToolIcon::Program: drawProgram(p); break;
     }
-    p.restore();
 }
-
-// Draws a picture only when a size of it is first asked for: building the window does not pay
-// for sizes that are never shown.
-class DrawnIconEngine : public QIconEngine {
-public:
-    explicit DrawnIconEngine(ToolIcon kind) : m_kind(kind) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
-    {
-        draw(m_kind, *painter, rect);
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return scaledPixmap(size, mode, state, 1.0);
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
-    {
-        QPixmap pm(size * scale);
-        pm.fill(Qt::transparent);
-        {
-            QPainter p(&pm);
-            draw(m_kind, p, QRectF(QPointF(0, 0), QSizeF(size * scale)));
-        }
-        pm.setDevicePixelRatio(scale);
-        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
-            QStyleOption opt;
-            opt.palette = QApplication::palette();
-            pm = QApplication::style()->generatedIconPixmap(mode, pm, &opt);
-        }
-        return pm;
-    }
-
-    QIconEngine* clone() const override { return new DrawnIconEngine(m_kind); }
-
-private:
-    ToolIcon m_kind;
-};
 
 } // namespace
 
 QIcon toolIcon(ToolIcon kind)
 {
-    return QIcon(new DrawnIconEngine(kind));
+    return gui::drawnIcon([kind](QPainter& p) { draw(kind, p); });
 }
 
 } // namespace mainwindow

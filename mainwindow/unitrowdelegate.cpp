@@ -52,7 +52,8 @@ void UnitRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     const int baseline = r.top() + painter->fontMetrics().ascent();
     painter->drawText(QPoint(at.nameX, baseline), name);
-    painter->drawPixmap(QPoint(at.imageX, r.top()), m_images.image(index.data(UnitListModel::CountryRole).toInt()));
+    const int country = index.data(UnitListModel::CountryRole).toInt();
+    painter->drawPixmap(QPoint(at.imageX, r.top()), m_images.image(country, painter->device()->devicePixelRatioF()));
     const QString result = index.data(UnitListModel::ResultRole).toString();
     if (!result.isEmpty())
         painter->drawText(QPoint(at.resultX, baseline), result);

@@ -1,30 +1,14 @@
 #include "mini/glyphs.h"
 
-#include <QPainter>
-#include <QPixmap>
+#include "gui/drawnicon.h"
 
-#include <functional>
+#include <QPainter>
 
 namespace mini {
-namespace {
 
-constexpr int kSize = 16;
-
-QIcon drawn(qreal devicePixelRatio, const std::function<void(QPainter&)>& draw)
+QIcon calculateGlyph()
 {
-    QPixmap pm(QSize(kSize, kSize) * devicePixelRatio);
-    pm.setDevicePixelRatio(devicePixelRatio);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    draw(p);
-    return QIcon(pm);
-}
-
-} // namespace
-
-QIcon calculateGlyph(qreal devicePixelRatio)
-{
-    return drawn(devicePixelRatio, [](QPainter& p) {
+    return gui::drawnIcon([](QPainter& p) {
         p.setPen(QColor(40, 40, 40));
         p.setBrush(QColor(200, 200, 200));
         p.drawRect(2, 0, 11, 15);
@@ -39,9 +23,9 @@ QIcon calculateGlyph(qreal devicePixelRatio)
     });
 }
 
-QIcon settingsGlyph(qreal devicePixelRatio)
+QIcon settingsGlyph()
 {
-    return drawn(devicePixelRatio, [](QPainter& p) {
+    return gui::drawnIcon([](QPainter& p) {
         const int knobs[] = {10, 4, 8};
         for (int i = 0; i < 3; ++i) {
             const int y = 3 + 5 * i;

@@ -1,11 +1,11 @@
 #pragma once
-// The pictures of the two speed buttons, drawn once at the screen's pixel ratio.
+// The pictures of the two speed buttons, drawn at whatever size and pixel ratio they are shown.
 
 #include <QIcon>
 
 namespace mini {
 
-QIcon calculateGlyph(qreal devicePixelRatio); // the calculate button: a pocket calculator
-QIcon settingsGlyph(qreal devicePixelRatio);  // the settings button: three sliders
+QIcon calculateGlyph(); // the calculate button: a pocket calculator
+QIcon settingsGlyph();  // the settings button: three sliders
 
 } // namespace mini

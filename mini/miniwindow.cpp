@@ -62,9 +62,8 @@ MiniWindow::MiniWindow(std::filesystem::path dir, gui::MessageSeam& messages, co
 // The controls at their places; the unit lists start empty.
 void MiniWindow::createControls()
 {
-    const qreal dpr = devicePixelRatioF();
     m_calculateButton =
-        toolButton(this, "calculateButton", {0, 0, 23, 23}, calculateGlyph(dpr), QStringLiteral("Einheit umrechnen"));
+        toolButton(this, "calculateButton", {0, 0, 23, 23}, calculateGlyph(), QStringLiteral("Einheit umrechnen"));
     m_valueInput = gui::placed(new QLineEdit(this), "valueInput", {32, 0, 100, 21});
     m_sourceBox = gui::placed(new gui::UnitComboBox(m_images, this), "sourceBox", {134, 0, 180, 21});
 
@@ -90,7 +89,7 @@ void MiniWindow::createControls()
     m_targetCountry = gui::placed(new QLabel(this), "targetCountry", {450, 26, 141, 16});
 
     m_settingsButton =
-        toolButton(this, "settingsButton", {600, 24, 23, 22}, settingsGlyph(dpr), QStringLiteral("Einstellungen"));
+        toolButton(this, "settingsButton", {600, 24, 23, 22}, settingsGlyph(), QStringLiteral("Einstellungen"));
 
     setTabOrder(m_areaBox, m_valueInput);
     setTabOrder(m_valueInput, m_sourceBox);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace reference {
@@ -242,7 +243,11 @@ bool ElementsDialog::fitToElements(const QStringList& names)
     for (const auto& line : m_lines)
         discoveryLines = std::max(discoveryLines, wrappedLineCount(elementView(line).discovery, label(Field::Discovery)->font(),
                                                                    frame, kMaxDiscoveryLines));
-    label(Field::Discovery)->setFixedSize(frame, valueMetrics.lineSpacing() * (discoveryLines - 1) + valueMetrics.height());
+    // In fractions of a pixel: at a device pixel ratio of 2 a line is half a pixel taller than the
+    // whole pixels of QFontMetrics say.
+    const QFontMetricsF lines(label(Field::Discovery)->font());
+    const qreal height = lines.lineSpacing() * (discoveryLines - 1) + lines.height();
+    label(Field::Discovery)->setFixedSize(frame, int(std::ceil(height)));
     return true;
 }
 

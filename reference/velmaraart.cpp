@@ -31,27 +31,31 @@ constexpr char kWindow[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox
   <path d="M10 36 L26 27 L38 20 L52 30" fill="none" stroke="#202020" stroke-width="1.5"/>
 </svg>)svg";
 
-QPixmap render(const char* svg, int size)
+QPixmap render(const char* svg, int size, qreal devicePixelRatio)
 {
-    QPixmap pixmap(size, size);
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QPixmap pixmap(QSize(size, size) * ratio);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer{QByteArray(svg)};
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
+    {
+        QSvgRenderer renderer{QByteArray(svg)};
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter);
+    }
+    pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
 
 } // namespace
 
-QPixmap velmaraEmblem(int size)
+QPixmap velmaraEmblem(int size, qreal devicePixelRatio)
 {
-    return render(kEmblem, size);
+    return render(kEmblem, size, devicePixelRatio);
 }
 
-QPixmap velmaraWindow(int size)
+QPixmap velmaraWindow(int size, qreal devicePixelRatio)
 {
-    return render(kWindow, size);
+    return render(kWindow, size, devicePixelRatio);
 }
 
 } // namespace reference

@@ -31,7 +31,7 @@ QLabel* makePicture(QWidget* parent, const char* name, const QPixmap& pixmap)
 {
     QLabel* picture = makeLabel(parent, name, {});
     picture->setPixmap(pixmap);
-    picture->setFixedSize(pixmap.size());
+    picture->setFixedSize(pixmap.deviceIndependentSize().toSize());
     return picture;
 }
 
@@ -86,10 +86,11 @@ VelmaraDialog::VelmaraDialog(std::filesystem::path workDir, gui::MessageSeam& me
     m_downloadLink->installEventFilter(this);
 
     auto* top = new QGridLayout;
-    top->addWidget(makePicture(this, "emblem", velmaraEmblem(kPictureSize)), 0, 0, 2, 1, Qt::AlignTop);
+    const qreal ratio = devicePixelRatioF();
+    top->addWidget(makePicture(this, "emblem", velmaraEmblem(kPictureSize, ratio)), 0, 0, 2, 1, Qt::AlignTop);
     top->addWidget(name, 0, 1);
     top->addWidget(platform, 1, 1);
-    top->addWidget(makePicture(this, "windowPicture", velmaraWindow(kPictureSize)), 0, 2, 2, 1, Qt::AlignTop);
+    top->addWidget(makePicture(this, "windowPicture", velmaraWindow(kPictureSize, ratio)), 0, 2, 2, 1, Qt::AlignTop);
     top->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);

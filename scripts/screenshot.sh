@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Makes docs/qdlconv.png, the README's picture of the main window after a calculation: builds,
-# opens qdlconv's window on a copy of the default data set on a virtual display (Xvfb),
-# converts 12,5 Fuß (Preußen) in the area "Länge" and saves the window once the result header
-# has stopped flashing.
+# Makes the README's pictures in docs/: builds, opens the windows on a copy of the default data
+# set on a virtual display (Xvfb) and saves them. docs/qdlconv.png is the main window after
+# converting 12,5 Fuß (Preußen) in the area "Länge", saved once the result header has stopped
+# flashing; docs/qdlmini.png is qdlmini after the same conversion into metres. The two @2x
+# pictures are the same windows on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -16,26 +17,41 @@ printf '5.0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n1\r\n%s\r\n' "$(printf '1%.0s' $(seq 91)
 mkdir -p "$work/runtime" docs
 chmod 700 "$work/runtime"
 
-XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM \
-  xvfb-run -a -s '-screen 0 1280x1024x24' \
-  build/mainwindow/qdlconv_screenshot "$work" docs/qdlconv.png "Länge" "12,5" "Fuß (Preußen)"
+# On a virtual display; the screen twice as large when the windows are drawn twice as large.
+on_display() {
+  XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR \
+    xvfb-run -a -s '-screen 0 1280x1024x24' "$@"
+}
+on_display_at_2x() {
+  XDG_RUNTIME_DIR="$work/runtime" QT_SCALE_FACTOR=2 env -u QT_QPA_PLATFORM \
+    xvfb-run -a -s '-screen 0 2560x2048x24' "$@"
+}
+
+on_display build/mainwindow/qdlconv_screenshot "$work" docs/qdlconv.png "Länge" "12,5" "Fuß (Preußen)"
 echo "docs/qdlconv.png written"
+on_display_at_2x build/mainwindow/qdlconv_screenshot "$work" docs/qdlconv@2x.png "Länge" "12,5" "Fuß (Preußen)"
+echo "docs/qdlconv@2x.png written"
+
+# docs/qdlmini.png: qdlmini after converting 12,5 Fuß (Preußen) into metres; it works in the
+# current directory.
+mini_shot=$PWD/build/tests/mini/mini_screenshot
+mkdir -p "$work/mini1x" "$work/mini2x"
+(cd "$work" && on_display "$mini_shot" "$work/mini1x" "12,5" "Länge" "Fuß (Preußen)" "Meter" >/dev/null)
+cp "$work/mini1x/mini.png" docs/qdlmini.png
+echo "docs/qdlmini.png written"
+(cd "$work" && on_display_at_2x "$mini_shot" "$work/mini2x" "12,5" "Länge" "Fuß (Preußen)" "Meter" >/dev/null)
+cp "$work/mini2x/mini.png" docs/qdlmini@2x.png
+echo "docs/qdlmini@2x.png written"
 
 # docs/ownunit.png: the own-unit dialog of the area "Länge", filled in.
-XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM \
-  xvfb-run -a -s '-screen 0 1280x1024x24' \
-  build/maintenance/maintenance_screenshot "$work" docs/ownunit.png
+on_display build/maintenance/maintenance_screenshot "$work" docs/ownunit.png
 echo "docs/ownunit.png written"
 
 # docs/search.png: the search dialog after searching for "fuß".
-XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM \
-  xvfb-run -a -s '-screen 0 1280x1024x24' \
-  build/tests/visibility/visibility_screenshot "$work" "$work" "fuß"
+on_display build/tests/visibility/visibility_screenshot "$work" "$work" "fuß"
 cp "$work/search.png" docs/search.png
 echo "docs/search.png written"
 
 # docs/currencytable.png: the currency table editor on the default data set.
-XDG_RUNTIME_DIR="$work/runtime" env -u QT_QPA_PLATFORM \
-  xvfb-run -a -s '-screen 0 1280x1024x24' \
-  build/maintenance/qdlconv_currency_screenshot "$work" docs/currencytable.png
+on_display build/maintenance/qdlconv_currency_screenshot "$work" docs/currencytable.png
 echo "docs/currencytable.png written"

@@ -51,6 +51,9 @@ SearchDialog::SearchDialog(session::Session& session, gui::MessageSeam& messages
     m_exact = new QRadioButton(QStringLiteral("Exakte Übereinstimmung mit Namen"), m_matchGroup);
     m_exact->setObjectName(QStringLiteral("exactMatch"));
     auto* matches = new QVBoxLayout(m_matchGroup);
+    // The style's margins would leave the two buttons less than their height in the fixed group.
+    matches->setContentsMargins(10, 2, 10, 2);
+    matches->setSpacing(0);
     matches->addWidget(m_asPart);
     matches->addWidget(m_exact);
     m_asPart->setChecked(true);

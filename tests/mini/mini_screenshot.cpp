@@ -1,8 +1,10 @@
 // Saves pictures of the compact converter for looking at it: the window after a calculation, the
 // whole screen (its place at the bottom right), the dropped-down unit list and the settings
 // dialog. Run on a real display, e.g. under xvfb-run, in a working directory with a data set:
-//   mini_screenshot <output folder> [value] [area]
-// With an area, the source unit is the one with the longest name.
+//   mini_screenshot <output folder> [value] [area] [source unit] [target unit]
+// With an area, the source unit is the one named (the first whose name starts so), else the one
+// with the longest name; the target unit is the one named, else the fourth. mini.png is the
+// README's picture (scripts/screenshot.sh).
 
 #include "gui/appsetup.h"
 #include "gui/countryimages.h"
@@ -55,15 +57,19 @@ int main(int argc, char* argv[])
     if (argc > 3) {
         auto* areas = window.findChild<QComboBox*>(QStringLiteral("areaBox"));
         areas->setCurrentIndex(areas->findText(QString::fromUtf8(argv[3])));
-        int longest = 0;
-        for (int i = 0; i < source->count(); ++i)
-            if (source->itemText(i).size() > source->itemText(longest).size())
-                longest = i;
-        source->setCurrentIndex(longest);
+        int unit = argc > 4 ? source->findText(QString::fromUtf8(argv[4]), Qt::MatchStartsWith) : -1;
+        if (unit < 0) {
+            unit = 0;
+            for (int i = 0; i < source->count(); ++i)
+                if (source->itemText(i).size() > source->itemText(unit).size())
+                    unit = i;
+        }
+        source->setCurrentIndex(unit);
     }
     valueInput->setText(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("12,5"));
     window.calculate();
-    target->setCurrentIndex(std::min(3, target->count() - 1));
+    const int named = argc > 5 ? target->findText(QString::fromUtf8(argv[5]), Qt::MatchStartsWith) : -1;
+    target->setCurrentIndex(named >= 0 ? named : std::min(3, target->count() - 1));
     QTest::qWait(100);
     save(window.grab(), out, QStringLiteral("mini"));
     window.screen()->grabWindow(0).save(out.filePath(QStringLiteral("mini-screen.png")));

@@ -1,0 +1,89 @@
+#include "gui/drawnicon.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <utility>
+
+namespace gui {
+namespace {
+
+class DrawnIconEngine : public QIconEngine {
+public:
+    DrawnIconEngine(std::function<void(QPainter&)> draw, int grid) : m_draw(std::move(draw)), m_grid(grid) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        drawInto(*painter, rect);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // QIcon asks for `size` in device pixels, already multiplied by `scale`, and takes the ratio
+    // of the pixmap from its size; a pixmap of size x scale pixels would be taken for one of
+    // twice the ratio and shrunk on the screen.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        {
+            QPainter p(&pm);
+            drawInto(p, QRectF(QPointF(0, 0), QSizeF(pm.size())));
+        }
+        pm.setDevicePixelRatio(scale);
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            QStyleOption opt;
+            opt.palette = QApplication::palette();
+            pm = QApplication::style()->generatedIconPixmap(mode, pm, &opt);
+        }
+        return pm;
+    }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(m_draw, m_grid); }
+
+private:
+    void drawInto(QPainter& p, const QRectF& rect) const
+    {
+        p.save();
+        p.translate(rect.topLeft());
+        p.scale(rect.width() / m_grid, rect.height() / m_grid);
+        m_draw(p);
+        p.restore();
+    }
+
+    std::function<void(QPainter&)> m_draw;
+    int m_grid;
+};
+
+} // namespace
+
+QIcon drawnIcon(std::function<void(QPainter&)> draw, int grid)
+{
+    return QIcon(new DrawnIconEngine(std::move(draw), grid));
+}
+
+void drawInformationSign(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x10, 0x3c, 0x96), 0.8));
+    p.setBrush(QColor(0x2a, 0x6a, 0xd8));
+    p.drawEllipse(QPointF(8, 8), 7, 7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(8, 4.4), 1.25, 1.25);
+    p.drawRoundedRect(QRectF(6.9, 6.6, 2.2, 6.2), 0.6, 0.6);
+}
+
+QIcon informationIcon()
+{
+    return drawnIcon(drawInformationSign);
+}
+
+} // namespace gui
