@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
@@ -84,6 +86,53 @@ void drawInformationSign(QPainter& p)
 QIcon informationIcon()
 {
     return drawnIcon(drawInformationSign);
+}
+
+QIcon errorIcon()
+{
+    return drawnIcon([](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x8c, 0x10, 0x10), 0.8));
+        p.setBrush(QColor(0xd8, 0x2a, 0x2a));
+        p.drawEllipse(QPointF(8, 8), 7, 7);
+        p.setPen(QPen(Qt::white, 1.9, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5.4, 5.4), QPointF(10.6, 10.6));
+        p.drawLine(QPointF(10.6, 5.4), QPointF(5.4, 10.6));
+    });
+}
+
+QIcon warningIcon()
+{
+    return drawnIcon([](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x8a, 0x62, 0x00), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(QColor(0xf6, 0xc2, 0x1c));
+        p.drawPolygon(QPolygonF{QPointF(8, 1.2), QPointF(15.2, 14.6), QPointF(0.8, 14.6)});
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(QRectF(7.1, 5.2, 1.8, 5.4), 0.5, 0.5);
+        p.drawEllipse(QPointF(8, 12.4), 1.05, 1.05);
+    });
+}
+
+QIcon questionIcon()
+{
+    return drawnIcon([](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x10, 0x3c, 0x96), 0.8));
+        p.setBrush(QColor(0x2a, 0x6a, 0xd8));
+        p.drawEllipse(QPointF(8, 8), 7, 7);
+        QPainterPath hook;
+        hook.moveTo(5.6, 6.0);
+        hook.cubicTo(5.6, 3.0, 10.6, 3.0, 10.6, 6.0);
+        hook.cubicTo(10.6, 7.8, 8.0, 7.8, 8.0, 9.8);
+        p.setPen(QPen(Qt::white, 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(hook);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8, 12.2), 1.05, 1.05);
+    });
 }
 
 } // namespace gui

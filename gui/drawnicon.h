@@ -21,4 +21,11 @@ QIcon drawnIcon(std::function<void(QPainter&)> draw, int grid = 16);
 void drawInformationSign(QPainter& p);
 QIcon informationIcon();
 
+// The signs of the message boxes, drawn like the information sign for the same reason: a red
+// disc with a white cross (error), a yellow triangle with a black "!" (warning), a blue disc with
+// a white "?" (question).
+QIcon errorIcon();
+QIcon warningIcon();
+QIcon questionIcon();
+
 } // namespace gui

@@ -1,33 +1,51 @@
 #include "gui/messageseam.h"
 
+#include "gui/drawnicon.h"
 #include "gui/text.h"
 #include "gui/textbox.h"
 #include "session/outcome.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStyle>
 
 namespace gui {
 
+std::unique_ptr<QMessageBox> messageBox(BoxKind kind, QWidget* parent, const QString& text)
+{
+    const bool question = kind == BoxKind::Question;
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                                             question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    if (question)
+        box->setDefaultButton(QMessageBox::Yes);
+    // The style's own signs are single small pictures, blurred on a screen of ratio 2.
+    const QIcon sign = kind == BoxKind::Error     ? errorIcon()
+                       : kind == BoxKind::Warning ? warningIcon()
+                       : question                 ? questionIcon()
+                                                  : informationIcon();
+    const int extent = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get());
+    box->setIconPixmap(sign.pixmap(QSize(extent, extent), box->devicePixelRatioF()));
+    return box;
+}
+
 void BoxMessages::error(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+    messageBox(BoxKind::Error, parent, text)->exec();
 }
 
 void BoxMessages::warning(QWidget* parent, const QString& text)
 {
-    QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
+    messageBox(BoxKind::Warning, parent, text)->exec();
 }
 
 void BoxMessages::information(QWidget* parent, const QString& text)
 {
-    QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
+    messageBox(BoxKind::Information, parent, text)->exec();
 }
 
 bool BoxMessages::confirm(QWidget* parent, const QString& text)
 {
-    return QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return messageBox(BoxKind::Question, parent, text)->exec() == QMessageBox::Yes;
 }
 
 void BoxMessages::informationText(QWidget* parent, const QString& text)

@@ -4,8 +4,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <span>
 
+class QMessageBox;
 class QWidget;
 
 namespace session {
@@ -36,6 +38,11 @@ public:
     bool confirm(QWidget* parent, const QString& text) override;
     void informationText(QWidget* parent, const QString& text) override;
 };
+
+// The box BoxMessages shows for each kind, not yet shown: titled with the application's name,
+// with our own drawn sign at the box's device pixel ratio, OK (a question: Ja / Nein).
+enum class BoxKind { Error, Warning, Information, Question };
+std::unique_ptr<QMessageBox> messageBox(BoxKind kind, QWidget* parent, const QString& text);
 
 // Shows messages of the core (Windows-1252 texts with their kind) in the boxes of their kinds,
 // in their order.

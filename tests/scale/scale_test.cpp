@@ -4,6 +4,7 @@
 // With QDL_SCALE_SHOTS=<folder> each window is also saved there as a PNG, to look at.
 
 #include "gui/countryimages.h"
+#include "gui/messageseam.h"
 #include "gui/text.h"
 #include "gui/textbox.h"
 #include "mainwindow/aboutbox.h"
@@ -34,6 +35,7 @@
 #include "visibility/searchdialog.h"
 
 #include <QAbstractButton>
+#include <QMessageBox>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -349,6 +351,14 @@ Shown shown(std::unique_ptr<W> widget)
     return {w, std::shared_ptr<W>(std::move(widget))};
 }
 
+// The box of the real message seam for one kind of message.
+auto messageBox(gui::BoxKind kind)
+{
+    return [kind](Programs&) {
+        return shown(gui::messageBox(kind, nullptr, QStringLiteral("Die Datei QDL5.INI konnte nicht geschrieben werden!")));
+    };
+}
+
 struct WindowCase {
     const char* name;
     bool hasPictures;
@@ -412,6 +422,10 @@ const WindowCase kWindows[] = {
          help->showDocument(mainwindow::readHelpFile(p.dir()).value());
          return shown(std::move(help));
      }},
+    {"errorBox", true, messageBox(gui::BoxKind::Error)},
+    {"warningBox", true, messageBox(gui::BoxKind::Warning)},
+    {"informationBox", true, messageBox(gui::BoxKind::Information)},
+    {"questionBox", true, messageBox(gui::BoxKind::Question)},
     {"areaText", true,
      [](Programs&) {
          const QString text = QStringLiteral("Gebiet Länge\n\nDie Länge ist eine Grundgröße.");
