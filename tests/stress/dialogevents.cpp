@@ -124,7 +124,10 @@ void Walker::actOnPopup(QWidget* popup)
 void Walker::actOnDialog(QDialog* dialog)
 {
     prepareDialog(dialog);
-    if (++dialogSteps(dialog) > kStepsPerShowing)
+    int& steps = dialogSteps(dialog);
+    if (steps == 0)
+        operation("shown: " + className(dialog));
+    if (++steps > kStepsPerShowing)
         return finishDialog(dialog);
     switch (weighted({20, 20, 14, 8, 15, 12, 5, 6})) {
     case 0: return fillPlausibly(dialog);
@@ -174,6 +177,22 @@ void Walker::prepareDialog(QDialog* dialog)
     }
 }
 
+// A download the event started ends (it fails at once on the closed port) before the next
+// event: when it ends is then no matter of timing, and a seed replays the same walk.
+void Walker::settleDownloads()
+{
+    for (const QPointer<QDialog>& d : m_prepared) {
+        auto* import = qobject_cast<maintenance::RateImportDialog*>(d.data());
+        if (!import || !import->download().running())
+            continue;
+        m_waiting = true;
+        const bool ended = QTest::qWaitFor([import] { return !import->download().running(); }, 10000);
+        m_waiting = false;
+        if (!ended)
+            fault("a download from the closed port did not end");
+    }
+}
+
 QString Walker::chooseRateFile()
 {
     const auto path = [](const std::filesystem::path& p) { return QString::fromStdString(p.string()); };
@@ -200,7 +219,7 @@ void Walker::fillPlausibly(QDialog* dialog)
     if (name != "maintenance::OwnUnitDialog" && name != "maintenance::NewAreaDialog" &&
         name != "maintenance::FactorDialog" && name != "visibility::SearchDialog" &&
         name != "maintenance::CurrencyTableDialog" && name != "maintenance::DeleteAreaDialog" &&
-        name != "visibility::HiddenUnitsDialog")
+        name != "visibility::HiddenUnitsDialog" && name != "maintenance::RateImportDialog")
         return keyInDialog(dialog);
     const bool choice = name == "maintenance::DeleteAreaDialog" || name == "visibility::HiddenUnitsDialog";
     if (!choice) // a choice is a click on a row, which counts as such
@@ -236,6 +255,8 @@ void Walker::fillPlausibly(QDialog* dialog)
     } else if (name == "maintenance::CurrencyTableDialog") {
         editCell(dialog);
         press("saveButton", 0.6);
+    } else if (name == "maintenance::RateImportDialog") {
+        press("fileButton", 0.9);
     } else if (name == "maintenance::DeleteAreaDialog") {
         clickItem(dialog);
         press("deleteButton", 0.5);

@@ -36,7 +36,9 @@ void collectQtMessage(QtMsgType type, const QMessageLogContext&, const QString& 
 {
     if (text.startsWith(QStringLiteral("This plugin does not support")))
         return;
-    if (type == QtFatalMsg) {
+    // QDL_STRESS_FATAL=<part of a message> ends the walk there, with its last events.
+    static const QString fatal = qEnvironmentVariable("QDL_STRESS_FATAL");
+    if (type == QtFatalMsg || (!fatal.isEmpty() && text.contains(fatal))) {
         std::fprintf(stderr, "Qt fatal: %s\n", qPrintable(text));
         std::abort();
     }

@@ -166,7 +166,14 @@ void Walker::areaChange()
         QTest::keyClick(box, static_cast<Qt::Key>(key));
         return;
     }
-    const int index = pick(box->count());
+    // The special areas have their own rules, dialogs and forms: a quarter of the choices go there.
+    int index = pick(box->count());
+    if (chance(0.25)) {
+        static const char16_t* const kSpecial[] = {u"Währungen", u"Weltzeit", u"Temperatur", u"Zahlensysteme", u"Brüche"};
+        const int special = box->findText(QString::fromUtf16(kSpecial[pick(std::size(kSpecial))]));
+        if (special >= 0)
+            index = special;
+    }
     event("area change", "chosen " + box->itemText(index).toStdString());
     box->setCurrentIndex(index);
     emit box->activated(index);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include <csignal>
+#include <signal.h>
 #include <cstdio>
 #include <sstream>
 
@@ -52,12 +53,34 @@ void dumpRecent()
     std::fflush(stderr);
 }
 
-extern "C" void dumpOnSignal(int signal)
+#ifndef QDL_STRESS_SANITIZER
+void dumpOnSignal(int signal)
 {
     dumpRecent();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+
+// On a stack of its own: a stack overflow (endless recursion) is a crash the walk can find.
+void catchFatalSignals(bool on)
+{
+    static std::vector<char> stack(1 << 16);
+    if (on) {
+        stack_t alternate{};
+        alternate.ss_sp = stack.data();
+        alternate.ss_size = stack.size();
+        sigaltstack(&alternate, nullptr);
+    }
+    struct sigaction action {};
+    action.sa_handler = on ? dumpOnSignal : SIG_DFL;
+    action.sa_flags = SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (int s : kFatalSignals)
+        sigaction(s, &action, nullptr);
+}
+#endif
 
 } // namespace
 
@@ -70,10 +93,10 @@ Walker::Walker(WalkOptions options)
     for (const char* scheme : {"http", "https", "file", "mailto", "ftp"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openUrl");
     g_walker = this;
-    for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
-        std::signal(s, dumpOnSignal);
 #ifdef QDL_STRESS_SANITIZER
-    __sanitizer_set_death_callback(dumpRecent);
+    __sanitizer_set_death_callback(dumpRecent); // the sanitizer reports crashes itself
+#else
+    catchFatalSignals(true);
 #endif
 }
 
@@ -84,8 +107,9 @@ Walker::~Walker()
     m_window.reset();
     m_session.reset();
     g_walker = nullptr;
-    for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
-        std::signal(s, SIG_DFL);
+#ifndef QDL_STRESS_SANITIZER
+    catchFatalSignals(false);
+#endif
 }
 
 void Walker::openUrl(const QUrl& url)
@@ -115,6 +139,10 @@ void Walker::tick()
 {
     if (m_finished)
         return;
+    if (m_waiting) {
+        QTimer::singleShot(1, this, &Walker::tick);
+        return;
+    }
     if (m_done >= m_options.events || m_stopping) {
         // Unwind: close the menus and dialogs still open, then end the walk.
         if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -159,6 +187,7 @@ void Walker::step()
         }
         context = dialog->metaObject()->className();
         actOnDialog(dialog);
+        settleDownloads();
     } else {
         actOnMain();
         restartIfClosed();

@@ -101,6 +101,7 @@ private:
     void clickButton(QDialog* dialog);
     void editCell(QDialog* dialog);
     void finishDialog(QDialog* dialog);
+    void settleDownloads();
     QString chooseRateFile();
 
     // ----- random choices and the record -----
@@ -123,6 +124,7 @@ private:
     int m_done = 0;
     bool m_stopping = false;
     bool m_finished = false;
+    bool m_waiting = false; // for a download to end: the ticks wait
     bool m_settingsWritten = false;
     int m_errorsAtEvent = 0;
     std::vector<std::string> m_areaFiles; // the session's data files after the last event
