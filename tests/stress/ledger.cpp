@@ -1,6 +1,7 @@
 #include "ledger.h"
 
 #include "data/areas.h"
+#include "data/cp1252.h"
 #include "data/datafile.h"
 #include "data/fileio.h"
 #include "data/settings.h"
@@ -55,7 +56,7 @@ std::vector<std::string> FileLedger::check(const fs::path& dir, bool settingsReq
     for (const auto& area : areas.value()) {
         const std::string& file = area.DataFile;
         listed.insert(file);
-        const fs::path path = dir / file;
+        const fs::path path = data::pathInDir(dir, file); // the names are Windows-1252, the disk's UTF-8
         if (!fs::is_regular_file(path, ec)) {
             faults.push_back("the data file " + file + " of an area is missing");
             continue;
@@ -78,7 +79,7 @@ std::vector<std::string> FileLedger::check(const fs::path& dir, bool settingsReq
         if (!listed.count(file))
             faults.push_back(file + " (" + std::to_string(count) + " records) is no longer listed");
     for (const auto& file : m_deleted)
-        if (!listed.count(file) && fs::exists(dir / file, ec))
+        if (!listed.count(file) && fs::exists(data::pathInDir(dir, file), ec))
             faults.push_back("the data file " + file + " of a deleted area is still there");
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
