@@ -100,22 +100,22 @@ void Walker::actOnPopup(QWidget* popup)
                 items.push_back(a);
         if (!items.empty() && chance(0.7)) {
             QAction* a = items[pick(static_cast<int>(items.size()))];
-            event("menu item", a->text().toStdString());
+            logEvent("menu item", a->text().toStdString());
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
             return;
         }
-        event("menu closed", "Esc");
+        logEvent("menu closed", "Esc");
         QTest::keyClick(menu, Qt::Key_Escape);
         return;
     }
     if (auto* view = popup->findChild<QAbstractItemView*>(); view && view->model()->rowCount() > 0 && chance(0.7)) {
         const QModelIndex index = view->model()->index(pick(view->model()->rowCount()), 0);
         view->scrollTo(index);
-        event("pop-up list row", std::to_string(index.row()));
+        logEvent("pop-up list row", std::to_string(index.row()));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
         return;
     }
-    event("pop-up closed", "Esc");
+    logEvent("pop-up closed", "Esc");
     QTest::keyClick(popup, Qt::Key_Escape);
     if (popup->isVisible())
         popup->close();
@@ -223,7 +223,7 @@ void Walker::fillPlausibly(QDialog* dialog)
         return keyInDialog(dialog);
     const bool choice = name == "maintenance::DeleteAreaDialog" || name == "visibility::HiddenUnitsDialog";
     if (!choice) // a choice is a click on a row, which counts as such
-        event("plausible input", name);
+        logEvent("plausible input", name);
     const auto set = [&](const char* entry, const QString& text) {
         if (auto* e = named<QLineEdit>(dialog, entry))
             enter(e, text);
@@ -273,18 +273,18 @@ void Walker::typeIntoEntry(QDialog* dialog)
     if (!texts.empty() && (lines.empty() || chance(0.15))) {
         QPlainTextEdit* edit = texts[pick(static_cast<int>(texts.size()))];
         const QString text = randomText() + (chance(0.3) ? QStringLiteral("\n") + randomText() : QString());
-        event("text typed into a dialog", edit->objectName().toStdString() + " = " + text.toStdString());
+        logEvent("text typed into a dialog", edit->objectName().toStdString() + " = " + text.toStdString());
         edit->setFocus();
         edit->insertPlainText(text);
         return;
     }
     if (lines.empty()) {
-        event("text typed into a dialog", "no entry");
+        logEvent("text typed into a dialog", "no entry");
         return;
     }
     QLineEdit* edit = lines[pick(static_cast<int>(lines.size()))];
     const QString text = randomText();
-    event("text typed into a dialog", edit->objectName().toStdString() + " = " + text.toStdString());
+    logEvent("text typed into a dialog", edit->objectName().toStdString() + " = " + text.toStdString());
     enter(edit, text);
     if (chance(0.2))
         QTest::keyClick(edit, Qt::Key_Tab);
@@ -297,7 +297,7 @@ void Walker::keyInDialog(QDialog* dialog)
                                 Qt::Key_Minus, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_A, Qt::Key_Return};
     QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
     const int key = kKeys[pick(std::size(kKeys))];
-    event("key in a dialog", QKeySequence(key).toString().toStdString() + " on " + target->objectName().toStdString() +
+    logEvent("key in a dialog", QKeySequence(key).toString().toStdString() + " on " + target->objectName().toStdString() +
                                  " (" + className(target) + ")");
     QTest::keyClick(target, static_cast<Qt::Key>(key));
 }
@@ -310,11 +310,11 @@ void Walker::clickCheckable(QDialog* dialog)
     for (QRadioButton* b : usable<QRadioButton>(dialog))
         boxes.push_back(b);
     if (boxes.empty()) {
-        event("check box clicked", "none");
+        logEvent("check box clicked", "none");
         return;
     }
     QAbstractButton* box = boxes[pick(static_cast<int>(boxes.size()))];
-    event("check box clicked", box->objectName().toStdString());
+    logEvent("check box clicked", box->objectName().toStdString());
     clickWidget(box);
 }
 
@@ -323,14 +323,14 @@ void Walker::clickItem(QDialog* dialog)
 {
     const auto views = usable<QAbstractItemView>(dialog);
     if (views.empty()) {
-        event("row clicked in a dialog", "no list");
+        logEvent("row clicked in a dialog", "no list");
         return;
     }
     QAbstractItemView* view = views[pick(static_cast<int>(views.size()))];
     QAbstractItemModel* model = view->model();
     const int rows = model ? model->rowCount(view->rootIndex()) : 0;
     if (rows == 0) {
-        event("row clicked in a dialog", view->objectName().toStdString() + " empty");
+        logEvent("row clicked in a dialog", view->objectName().toStdString() + " empty");
         return;
     }
     const int columns = model->columnCount(view->rootIndex());
@@ -338,7 +338,7 @@ void Walker::clickItem(QDialog* dialog)
     view->scrollTo(index);
     const QPoint at = view->visualRect(index).center();
     const int how = pick(6);
-    event("row clicked in a dialog", view->objectName().toStdString() + " row " + std::to_string(index.row()) +
+    logEvent("row clicked in a dialog", view->objectName().toStdString() + " row " + std::to_string(index.row()) +
                                          (how == 0 ? " twice" : how == 1 ? " with Ctrl" : ""));
     if (how == 0)
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
@@ -350,11 +350,11 @@ void Walker::clickButton(QDialog* dialog)
 {
     const auto buttons = usable<QPushButton>(dialog);
     if (buttons.empty()) {
-        event("button clicked", "none");
+        logEvent("button clicked", "none");
         return;
     }
     QPushButton* button = buttons[pick(static_cast<int>(buttons.size()))];
-    event("button clicked", className(dialog) + " " + button->objectName().toStdString() + " \"" +
+    logEvent("button clicked", className(dialog) + " " + button->objectName().toStdString() + " \"" +
                                 button->text().toStdString() + "\"");
     clickWidget(button);
 }
@@ -364,14 +364,14 @@ void Walker::editCell(QDialog* dialog)
 {
     const auto tables = usable<QTableWidget>(dialog);
     if (tables.empty() || tables.front()->rowCount() == 0) {
-        event("table cell edited", "no table");
+        logEvent("table cell edited", "no table");
         return;
     }
     QTableWidget* table = tables.front();
     const int row = pick(table->rowCount());
     const int column = pick(table->columnCount());
     const QString text = chance(0.7) ? randomNumberText() : randomText();
-    event("table cell edited", std::to_string(row) + "/" + std::to_string(column) + " = " + text.toStdString());
+    logEvent("table cell edited", std::to_string(row) + "/" + std::to_string(column) + " = " + text.toStdString());
     table->setFocus();
     table->setCurrentCell(row, column);
     QTest::keyClick(table, Qt::Key_F2);
@@ -388,15 +388,15 @@ void Walker::finishDialog(QDialog* dialog)
     switch (pick(4)) {
     case 0:
     case 1:
-        event("dialog closed", className(dialog) + " Esc");
+        logEvent("dialog closed", className(dialog) + " Esc");
         QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
         break;
     case 2:
-        event("dialog closed", className(dialog) + " Enter");
+        logEvent("dialog closed", className(dialog) + " Enter");
         QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
         break;
     default:
-        event("dialog closed", className(dialog) + " close box");
+        logEvent("dialog closed", className(dialog) + " close box");
         dialog->close();
         break;
     }

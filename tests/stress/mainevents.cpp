@@ -65,7 +65,7 @@ void Walker::clickRow(int button, bool twice)
     const std::string kind = twice ? "double click on a row" : button == Qt::RightButton ? "right click on a row"
                                                                                           : "click on a row";
     if (rows == 0 || !list->isVisible()) {
-        event(kind, "no rows");
+        logEvent(kind, "no rows");
         return;
     }
     const int top = list->indexAt(QPoint(1, 1)).row();
@@ -74,7 +74,7 @@ void Walker::clickRow(int button, bool twice)
     const int last = bottom < 0 ? rows - 1 : bottom;
     const int row = first + pick(last - first + 1);
     const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-    event(kind, "row " + std::to_string(row) + " of " + std::to_string(rows) + " in " + areaName(*m_session));
+    logEvent(kind, "row " + std::to_string(row) + " of " + std::to_string(rows) + " in " + areaName(*m_session));
     if (twice) {
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         return;
@@ -93,17 +93,17 @@ void Walker::listKey()
                                 Qt::Key_Space,  Qt::Key_Delete, Qt::Key_Menu,  Qt::Key_A,        Qt::Key_M};
     auto* list = child<QListView>(m_window.get(), "unitList");
     if (chance(0.06)) {
-        event("key in the list", "Shift+F10");
+        logEvent("key in the list", "Shift+F10");
         QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
         return;
     }
     if (chance(0.05)) {
-        event("key in the list", "Ctrl+Del");
+        logEvent("key in the list", "Ctrl+Del");
         QTest::keyClick(list, Qt::Key_Delete, Qt::ControlModifier);
         return;
     }
     const int key = kKeys[pick(std::size(kKeys))];
-    event("key in the list", keyName(key));
+    logEvent("key in the list", keyName(key));
     if (key == Qt::Key_Menu) {
         // The Menu key reaches the list as a context-menu event from the keyboard.
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(1, 1), list->mapToGlobal(QPoint(1, 1)));
@@ -121,12 +121,12 @@ void Walker::inputKey()
                                 Qt::Key_Home,   Qt::Key_E,     Qt::Key_X,      Qt::Key_Slash,     Qt::Key_Colon};
     auto* input = child<QLineEdit>(m_window.get(), "valueInput");
     if (chance(0.05)) {
-        event("key in the input", "Ctrl+C");
+        logEvent("key in the input", "Ctrl+C");
         QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
         return;
     }
     const int key = kKeys[pick(std::size(kKeys))];
-    event("key in the input", keyName(key));
+    logEvent("key in the input", keyName(key));
     QTest::keyClick(input, static_cast<Qt::Key>(key));
 }
 
@@ -137,13 +137,13 @@ void Walker::typeValue()
     const QString text = chance(0.8) ? randomNumberText() : randomText();
     const bool latin1 = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (!latin1) {
-        event("value pasted", text.toStdString());
+        logEvent("value pasted", text.toStdString());
         QGuiApplication::clipboard()->setText(text);
         if (m_window->actions().pasteValue->isEnabled())
             m_window->actions().pasteValue->trigger();
         return;
     }
-    event("value typed", text.toStdString());
+    logEvent("value typed", text.toStdString());
     input->selectAll();
     QTest::keyClick(input, Qt::Key_Backspace);
     QTest::keyClicks(input, text);
@@ -156,13 +156,13 @@ void Walker::areaChange()
 {
     auto* box = child<QComboBox>(m_window.get(), "areaBox");
     if (box->count() == 0) {
-        event("area change", "no areas");
+        logEvent("area change", "no areas");
         return;
     }
     if (chance(0.5)) {
         static const int kKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
         const int key = kKeys[pick(std::size(kKeys))];
-        event("area change", "key " + keyName(key));
+        logEvent("area change", "key " + keyName(key));
         QTest::keyClick(box, static_cast<Qt::Key>(key));
         return;
     }
@@ -174,7 +174,7 @@ void Walker::areaChange()
         if (special >= 0)
             index = special;
     }
-    event("area change", "chosen " + box->itemText(index).toStdString());
+    logEvent("area change", "chosen " + box->itemText(index).toStdString());
     box->setCurrentIndex(index);
     emit box->activated(index);
 }
@@ -215,10 +215,10 @@ void Walker::menuCommand()
 void Walker::triggerCommand(QAction* action, const std::string& name)
 {
     if (!action->isEnabled()) {
-        event("menu command (disabled)", name);
+        logEvent("menu command (disabled)", name);
         return;
     }
-    event("menu command", name + " in " + areaName(*m_session));
+    logEvent("menu command", name + " in " + areaName(*m_session));
     action->trigger();
 }
 
@@ -246,7 +246,7 @@ void Walker::functionKey()
     const int key = kKeys[pick(std::size(kKeys))];
     QWidget* target = chance(0.5) ? static_cast<QWidget*>(child<QListView>(m_window.get(), "unitList"))
                                   : static_cast<QWidget*>(child<QLineEdit>(m_window.get(), "valueInput"));
-    event("function key", keyName(key) + " on " + target->objectName().toStdString());
+    logEvent("function key", keyName(key) + " on " + target->objectName().toStdString());
     QTest::keyClick(target, static_cast<Qt::Key>(key));
 }
 
@@ -256,10 +256,10 @@ void Walker::toolButton()
     const char* name = kButtons[pick(std::size(kButtons))];
     auto* button = child<QToolButton>(m_window.get(), name);
     if (!button->isEnabled()) {
-        event("tool button (disabled)", name);
+        logEvent("tool button (disabled)", name);
         return;
     }
-    event("tool button", name);
+    logEvent("tool button", name);
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
@@ -270,11 +270,11 @@ void Walker::actOnHelp(QWidget* help)
     if (index && index->count() > 0 && chance(0.7)) {
         const int row = pick(index->count());
         index->scrollToItem(index->item(row));
-        event("help window", "index entry " + std::to_string(row));
+        logEvent("help window", "index entry " + std::to_string(row));
         QTest::mouseClick(index->viewport(), Qt::LeftButton, {}, index->visualItemRect(index->item(row)).center());
         return;
     }
-    event("help window", "closed");
+    logEvent("help window", "closed");
     help->close();
 }
 

@@ -341,7 +341,7 @@ QString Walker::randomText()
     return QString::fromUtf16(kTexts[pick(std::size(kTexts))]);
 }
 
-void Walker::event(const std::string& kind, const std::string& detail)
+void Walker::logEvent(const std::string& kind, const std::string& detail)
 {
     ++m_kinds[kind];
     note("#" + std::to_string(m_done) + " " + kind + (detail.empty() ? "" : ": " + detail));

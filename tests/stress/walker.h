@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -110,7 +111,7 @@ private:
     int weighted(const std::vector<int>& weights);
     QString randomText();
     QString randomNumberText();
-    void event(const std::string& kind, const std::string& detail);
+    void logEvent(const std::string& kind, const std::string& detail);
     void note(const std::string& line);
     void operation(const std::string& name, int n = 1) { m_operations[name] += n; }
 
