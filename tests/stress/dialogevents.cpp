@@ -221,8 +221,9 @@ void Walker::fillPlausibly(QDialog* dialog)
         name != "maintenance::CurrencyTableDialog" && name != "maintenance::DeleteAreaDialog" &&
         name != "visibility::HiddenUnitsDialog" && name != "maintenance::RateImportDialog")
         return keyInDialog(dialog);
-    const bool choice = name == "maintenance::DeleteAreaDialog" || name == "visibility::HiddenUnitsDialog";
-    if (!choice) // a choice is a click on a row, which counts as such
+    const bool own = name == "maintenance::DeleteAreaDialog" || name == "visibility::HiddenUnitsDialog" ||
+                     name == "maintenance::CurrencyTableDialog";
+    if (!own) // a row chosen or a cell edited counts as such
         logEvent("plausible input", name);
     const auto set = [&](const char* entry, const QString& text) {
         if (auto* e = named<QLineEdit>(dialog, entry))
