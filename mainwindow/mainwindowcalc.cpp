@@ -59,8 +59,10 @@ void MainWindow::calculate()
     }
     if (outcome.message)
         showInputMessage(*outcome.message);
+    // The area is loaded anew without the automatic calculation of an area change: that would
+    // calculate the same input again and fail the same way, without end.
     if (outcome.reloadArea)
-        selectArea(m_session.selectedArea());
+        showOutcome(m_session.selectArea(m_session.selectedArea()));
 }
 
 void MainWindow::showInputMessage(const engine::Message& message)

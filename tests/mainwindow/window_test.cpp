@@ -323,6 +323,24 @@ TEST_F(MainWindowTest, FractionInputTooLongReloadsTheArea)
     EXPECT_EQ(shown(0), QString());
 }
 
+// The reload after the message must not calculate the same input again: with automatic
+// calculation on and the decimal unit as the first row, that asked again and again without end.
+TEST_F(MainWindowTest, FractionInputTooLongWithAutomaticCalculationIsReportedOnce)
+{
+    open();
+    selectArea(FixtureArea::Fractions);
+    selectRow(0);
+    action("hideUnit")->trigger(); // the fraction unit: the decimal unit is the first row now
+    ASSERT_EQ(list()->model()->rowCount(), 1);
+    ASSERT_EQ(rowName(0), QStringLiteral("Dezimalzahl"));
+    action("autoCalculate")->trigger();
+    messages.clear();
+    calculate(QStringLiteral("0,1234567890"));
+    EXPECT_EQ(messages.texts(), QStringList{Q(engine::messages::kInputTooBig)});
+    EXPECT_FALSE(session->ResultsShown());
+    EXPECT_EQ(window->selectedRow(), 0);
+}
+
 TEST_F(MainWindowTest, AreaChangeClearsResultsAndHeader)
 {
     open();
