@@ -277,23 +277,25 @@ QStringList unreachedByTab(QWidget& window, const QStringList& reachedOtherwise)
         return static_cast<QWidget*>(nullptr);
     };
 
+    // The window's own focus child: a window just shown may not be active yet on a busy machine.
+    window.activateWindow();
+    QTest::qWaitForWindowActive(&window, 1000);
     QSet<QWidget*> reached;
-    QWidget* first = QApplication::focusWidget();
-    for (QWidget* w = window.nextInFocusChain(); (!first || first->window() != &window) && w != &window;
-         w = w->nextInFocusChain()) {
+    QWidget* first = window.focusWidget();
+    for (QWidget* w = window.nextInFocusChain(); !first && w != &window; w = w->nextInFocusChain()) {
         if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::TabFocusReason);
-            first = QApplication::focusWidget();
+            first = window.focusWidget();
         }
     }
     // Tables move from cell to cell before they let the focus go: enough presses for those.
     const int presses = 4 * static_cast<int>(window.findChildren<QWidget*>().size()) + 100;
-    for (int i = 0; i < presses && QApplication::focusWidget(); ++i) {
-        QWidget* focus = QApplication::focusWidget();
+    for (int i = 0; i < presses && window.focusWidget(); ++i) {
+        QWidget* focus = window.focusWidget();
         if (QWidget* control = controlOf(focus))
             reached.insert(control);
         QTest::keyClick(focus, Qt::Key_Tab);
-        if (QApplication::focusWidget() == first && reached.size() > 1)
+        if (window.focusWidget() == first && reached.size() > 1)
             break;
     }
 

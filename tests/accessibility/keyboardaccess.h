@@ -42,7 +42,7 @@ QStringList labelsWithoutBuddy(QWidget& window);
 
 // The enabled, visible controls of `window` that pressing Tab from the focus never reaches, by
 // object name (class name when it has none), leaving out those in `reachedOtherwise`. Of a group
-// of radio buttons one is enough: the arrow keys choose among them. The window must be active.
+// of radio buttons one is enough: the arrow keys choose among them. Activates the window first.
 QStringList unreachedByTab(QWidget& window, const QStringList& reachedOtherwise);
 
 } // namespace testing_support
