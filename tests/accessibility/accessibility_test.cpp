@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -157,6 +158,11 @@ const WindowCase kWindows[] = {
      }},
 };
 
+void PrintTo(const WindowCase& window, std::ostream* out)
+{
+    *out << window.name;
+}
+
 // Letters that fixed captions of one menu or dialog share and keep: pressing the letter moves
 // between the items that have it, Enter then chooses.
 const QSet<QString> kKeptCollisions{
@@ -204,7 +210,7 @@ TEST_P(EveryWindow, EveryCommandHasAMnemonicOfItsOwn)
 
 TEST_P(EveryWindow, TabReachesEveryControl)
 {
-    inspect([this](QWidget& window) {
+    inspect([](QWidget& window) {
         const QStringList unreached = testing_support::unreachedByTab(window, GetParam().reachedOtherwise);
         EXPECT_TRUE(unreached.isEmpty()) << "never reached by Tab: " << unreached.join(QStringLiteral(", ")).toStdString();
     });
