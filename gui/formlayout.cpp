@@ -18,6 +18,28 @@ QLabel* placedLabel(QWidget* parent, const char* objectName, const QString& text
     return label;
 }
 
+void labelFor(QLabel* label, QWidget* field)
+{
+    label->setBuddy(field);
+    label->adjustSize(); // the "&" is no longer drawn
+    field->setAccessibleName(accessibleCaption(label->text()));
+}
+
+QString accessibleCaption(const QString& text)
+{
+    QString caption;
+    caption.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i; // the marked letter, or the second "&" of "&&"
+        caption += text.at(i);
+    }
+    caption = caption.trimmed();
+    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(';')))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
 void setTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();

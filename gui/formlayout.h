@@ -6,7 +6,7 @@
 //     auto* nameLabel = gui::placedLabel(this, "nameLabel", QStringLiteral("Name der Einheit:"), {8, 12});
 //     m_nameEdit = gui::placed(new QLineEdit(this), "nameEdit", {8, 28, 220, 21});
 //     m_nameEdit->setMaxLength(34);
-//     nameLabel->setBuddy(m_nameEdit);
+//     gui::labelFor(nameLabel, m_nameEdit);
 
 #include <QLabel>
 #include <QPoint>
@@ -30,6 +30,15 @@ W* placed(W* widget, const char* objectName, const QRect& geometry)
 
 // A label of `text` with its top left corner at `at`, sized to its text.
 QLabel* placedLabel(QWidget* parent, const char* objectName, const QString& text, QPoint at);
+
+// Makes `label` the caption of `field`: the letter after "&" in its text moves the focus to the
+// field (Alt+letter), screen readers find the label as the field's caption, and the field's
+// accessible name is the caption as the user reads it (accessibleCaption()).
+void labelFor(QLabel* label, QWidget* field);
+
+// `text` as a screen reader should say a caption: without the mnemonic marks ("&&" stays one
+// "&"), the blanks around it and a closing ":" or ";".
+QString accessibleCaption(const QString& text);
 
 // The text of `widget` (a label, a frame's children) in `colour` instead of the palette's.
 void setTextColour(QWidget* widget, const QColor& colour);

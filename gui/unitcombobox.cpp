@@ -1,5 +1,6 @@
 #include "gui/unitcombobox.h"
 
+#include "data/countries.h"
 #include "gui/countryimages.h"
 #include "gui/text.h"
 
@@ -116,6 +117,7 @@ void UnitComboBox::setUnits(std::span<const UnitItem> units)
     for (const UnitItem& u : units) {
         auto* item = new QStandardItem(toQt(u.name));
         item->setData(u.country, UnitItemDelegate::kCountryRole);
+        item->setData(toQt(u.name) + QStringLiteral(", ") + toQt(::data::countryText(u.country)), Qt::AccessibleTextRole);
         column.append(item);
     }
     if (!column.isEmpty())

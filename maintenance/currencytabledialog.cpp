@@ -20,6 +20,22 @@ constexpr int kColumnWidth = 112;
 constexpr int kRowHeight = 20;
 enum Column { Country, Currency, Rate, Date, Value };
 
+// Tab moves from cell to cell and, past the last cell (Shift+Tab: before the first), on to the
+// dialog's buttons, instead of starting the table over: the keyboard never gets caught in it.
+class CurrencyGrid : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        const QModelIndex at = currentIndex();
+        const bool edge = !at.isValid() || (next ? at.row() == rowCount() - 1 && at.column() == columnCount() - 1
+                                                 : at.row() == 0 && at.column() == 0);
+        return edge ? QWidget::focusNextPrevChild(next) : QTableWidget::focusNextPrevChild(next);
+    }
+};
+
 QTableWidgetItem* cell(const std::string& text, bool editable)
 {
     auto* item = new QTableWidgetItem(gui::toQt(text));
@@ -36,7 +52,7 @@ CurrencyTableDialog::CurrencyTableDialog(session::Session& session, gui::Message
     setObjectName(QStringLiteral("CurrencyTableDialog"));
     setFixedSize(600, 410);
 
-    m_grid = gui::placed(new QTableWidget(0, kColumns, this), "currencyGrid", {8, 8, 584, 281});
+    m_grid = gui::placed(new CurrencyGrid(0, kColumns, this), "currencyGrid", {8, 8, 584, 281});
     m_grid->setHorizontalHeaderLabels({QStringLiteral("Land"), QStringLiteral("Währung"), QStringLiteral("Euro"),
                                        QStringLiteral("Stand"), QStringLiteral("Wert bzw.ca-Wert")});
     m_grid->verticalHeader()->hide();
@@ -54,6 +70,7 @@ CurrencyTableDialog::CurrencyTableDialog(session::Session& session, gui::Message
     m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                             QAbstractItemView::EditKeyPressed);
     m_grid->setWordWrap(false);
+    m_grid->setAccessibleName(QStringLiteral("Währungstabelle"));
 
     auto* fixedNote = gui::placedLabel(this, "fixedRatesLabel",
                                        QStringLiteral("Achtung: Festkurse können nicht geändert werden!"), {8, 298});

@@ -16,12 +16,12 @@ DeleteAreaDialog::DeleteAreaDialog(session::Session& session, gui::MessageSeam& 
 {
     setObjectName(QStringLiteral("DeleteAreaDialog"));
     setFixedSize(260, 300);
-    auto* label = gui::placedLabel(this, "areasLabel", QStringLiteral("Vorhandene Gebiete:"), {8, 8});
+    auto* label = gui::placedLabel(this, "areasLabel", QStringLiteral("&Vorhandene Gebiete:"), {8, 8});
     m_areaList = gui::placed(new QListWidget(this), "areaList", {8, 26, 244, 230});
     m_areaList->setSelectionMode(QAbstractItemView::SingleSelection);
-    label->setBuddy(m_areaList);
-    auto* remove = gui::placed(new QPushButton(QStringLiteral("Gebiet löschen"), this), "deleteButton", {8, 266, 118, 25});
-    auto* cancel = gui::placed(new QPushButton(QStringLiteral("Abbrechen"), this), "cancelButton", {134, 266, 118, 25});
+    gui::labelFor(label, m_areaList);
+    auto* remove = gui::placed(new QPushButton(QStringLiteral("Gebiet &löschen"), this), "deleteButton", {8, 266, 118, 25});
+    auto* cancel = gui::placed(new QPushButton(QStringLiteral("&Abbrechen"), this), "cancelButton", {134, 266, 118, 25});
     remove->setAutoDefault(false);
     cancel->setAutoDefault(false);
     remove->setDefault(true);

@@ -47,16 +47,17 @@ FactorDialog::FactorDialog(FactorForm form, session::Session& session, gui::Mess
         createWorldTimeEntries();
         height = 218;
     } else {
-        gui::placedLabel(this, "equalsLabel", QStringLiteral("entspricht:"), {12, 92});
+        auto* equalsLabel = gui::placedLabel(this, "equalsLabel", QStringLiteral("&entspricht:"), {12, 92});
         m_factorEdit = gui::placed(new QLineEdit(this), "factorEdit", {12, 110, 150, 21});
+        gui::labelFor(equalsLabel, m_factorEdit);
         m_baseUnitLabel = gui::placedLabel(this, "baseUnitLabel", QString(), {170, 113});
         height = 148;
     }
 
-    m_okButton = gui::placed(new QPushButton(QStringLiteral("OK"), this), "okButton", {kButtonX, 12, 75, 25});
+    m_okButton = gui::placed(new QPushButton(QStringLiteral("&OK"), this), "okButton", {kButtonX, 12, 75, 25});
     m_okButton->setDefault(true);
     m_cancelButton =
-        gui::placed(new QPushButton(QStringLiteral("Abbrechen"), this), "cancelButton", {kButtonX, 44, 75, 25});
+        gui::placed(new QPushButton(QStringLiteral("&Abbrechen"), this), "cancelButton", {kButtonX, 44, 75, 25});
     setFixedSize(kButtonX + 75 + 12, height);
 
     connect(m_okButton, &QPushButton::clicked, this, &FactorDialog::confirm);
@@ -66,18 +67,19 @@ FactorDialog::FactorDialog(FactorForm form, session::Session& session, gui::Mess
 void FactorDialog::createWorldTimeEntries()
 {
     auto* minutesLabel =
-        gui::placedLabel(this, "minutesCaption", QStringLiteral("Zeitdifferenz zur Weltzeit:"), {12, 95});
+        gui::placedLabel(this, "minutesCaption", QStringLiteral("&Zeitdifferenz zur Weltzeit:"), {12, 95});
     m_factorEdit = gui::placed(new QLineEdit(this), "minutesEdit", {170, 92, 60, 21});
-    minutesLabel->setBuddy(m_factorEdit);
+    gui::labelFor(minutesLabel, m_factorEdit);
     gui::placedLabel(this, "minutesUnitLabel", QStringLiteral("Minuten"), {236, 95});
 
     auto* panel = gui::placed(new QFrame(this), "infoPanel", {12, 126, 285, 80});
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     gui::placedLabel(panel, "infoCaption", QStringLiteral("Angabe für Info-Feld:"), {8, 8});
-    auto* summerLabel = gui::placedLabel(panel, "summerTimeCaption", gui::toQt(kSummerTimeCaption), {8, 26});
+    auto* summerLabel =
+        gui::placedLabel(panel, "summerTimeCaption", QLatin1Char('&') + gui::toQt(kSummerTimeCaption), {8, 26});
     m_summerTimeEdit = gui::placed(new QLineEdit(panel), "summerTimeEdit", {8, 46, 265, 21});
     m_summerTimeEdit->setMaxLength(32);
-    summerLabel->setBuddy(m_summerTimeEdit);
+    gui::labelFor(summerLabel, m_summerTimeEdit);
 }
 
 session::Outcome FactorDialog::takeOutcome()

@@ -31,7 +31,7 @@ QLineEdit* labelledEdit(QWidget* parent, const char* labelName, const QString& l
 {
     auto* caption = gui::placedLabel(parent, labelName, label, {x, y});
     QLineEdit* edit = lineEdit(parent, name, {x, y + 16, width, 21}, maxLength);
-    caption->setBuddy(edit);
+    gui::labelFor(caption, edit);
     return edit;
 }
 
@@ -42,13 +42,13 @@ NewAreaDialog::NewAreaDialog(session::Session& session, gui::MessageSeam& messag
 {
     setObjectName(QStringLiteral("NewAreaDialog"));
     setFixedSize(500, 420);
-    m_nameEdit = labelledEdit(this, "nameLabel", QStringLiteral("Name des neuen Gebietes (z.B. Länge):"), "nameEdit",
+    m_nameEdit = labelledEdit(this, "nameLabel", QStringLiteral("&Name des neuen Gebietes (z.B. Länge):"), "nameEdit",
                               kLeft, 8, 230, 0);
     m_nameEdit->installEventFilter(this);
     createBaseUnitEntries();
 
     auto* informationLabel = gui::placedLabel(this, "informationLabel",
-                                              QStringLiteral("Information zum neuen Gebiet:"), {kLeft, 238});
+                                              QStringLiteral("&Information zum neuen Gebiet:"), {kLeft, 238});
     auto* shownLabel = gui::placed(
         new QLabel(QStringLiteral("Dieser Text wird bei Anwahl des Menüs Gebiet/Information über Gebiet angezeigt."),
                    this),
@@ -56,9 +56,9 @@ NewAreaDialog::NewAreaDialog(session::Session& session, gui::MessageSeam& messag
     shownLabel->setWordWrap(true);
     m_informationEdit = gui::placed(new QPlainTextEdit(this), "informationEdit", {kLeft, 272, 484, 70});
     m_informationEdit->setTabChangesFocus(true);
-    informationLabel->setBuddy(m_informationEdit);
+    gui::labelFor(informationLabel, m_informationEdit);
 
-    m_fileNameEdit = labelledEdit(this, "fileNameLabel", QStringLiteral("Dateiname:"), "fileNameEdit", kLeft, 348, 90, 8);
+    m_fileNameEdit = labelledEdit(this, "fileNameLabel", QStringLiteral("&Dateiname:"), "fileNameEdit", kLeft, 348, 90, 8);
     gui::placedLabel(this, "extensionLabel", QStringLiteral(".DAT"), {kLeft + 94, 368});
 
     auto* insert = gui::placed(new QPushButton(QStringLiteral("Gebiet &einfügen"), this), "insertButton", {256, 386, 115, 25});
@@ -83,17 +83,17 @@ NewAreaDialog::NewAreaDialog(session::Session& session, gui::MessageSeam& messag
 // The base unit's entries on the left, the explanation of the base unit on the right.
 void NewAreaDialog::createBaseUnitEntries()
 {
-    m_baseUnitEdit = labelledEdit(this, "baseUnitLabel", QStringLiteral("Name der Grundeinheit (z.B. Meter):"),
+    m_baseUnitEdit = labelledEdit(this, "baseUnitLabel", QStringLiteral("Name der &Grundeinheit (z.B. Meter):"),
                                   "baseUnitEdit", kLeft, 50, 230, 34);
-    m_symbolEdit = labelledEdit(this, "symbolLabel", QStringLiteral("Kurzzeichen der Grundeinheit:"), "symbolEdit",
+    m_symbolEdit = labelledEdit(this, "symbolLabel", QStringLiteral("&Kurzzeichen der Grundeinheit:"), "symbolEdit",
                                 kLeft, 88, 230, 20);
-    m_otherNamesEdit = labelledEdit(this, "otherNamesLabel", QStringLiteral("Weiterer Namen:"), "otherNamesEdit",
+    m_otherNamesEdit = labelledEdit(this, "otherNamesLabel", QStringLiteral("&Weiterer Namen:"), "otherNamesEdit",
                                     kLeft, 126, 230, 33);
-    m_fieldOfUseEdit = labelledEdit(this, "fieldOfUseLabel", QStringLiteral("Einsatzgebiet:"), "fieldOfUseEdit",
+    m_fieldOfUseEdit = labelledEdit(this, "fieldOfUseLabel", QStringLiteral("Einsat&zgebiet:"), "fieldOfUseEdit",
                                     kLeft, 164, 230, 27);
-    auto* countryLabel = gui::placedLabel(this, "countryLabel", QStringLiteral("Land der Grundeinheit:"), {kLeft, 200});
+    auto* countryLabel = gui::placedLabel(this, "countryLabel", QStringLiteral("&Land der Grundeinheit:"), {kLeft, 200});
     m_countryBox = gui::placed(new gui::CountryComboBox(this), "countryBox", {kLeft, 216, 230, 21});
-    countryLabel->setBuddy(m_countryBox);
+    gui::labelFor(countryLabel, m_countryBox);
 
     auto* explanation = gui::placed(
         new QLabel(QStringLiteral("Die Grundeinheit ist die Einheit, auf das sich die anderen Einheiten des Gebietes "

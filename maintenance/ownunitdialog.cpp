@@ -35,6 +35,12 @@ QString captionOf(OwnUnitForm form)
     }
 }
 
+// The caption of an entry with its mnemonic: each caption of a form begins with its own letter.
+QString entryCaption(OwnUnitForm form, OwnUnitField field)
+{
+    return QLatin1Char('&') + gui::toQt(fieldCaption(form, field)) + QLatin1Char(':');
+}
+
 } // namespace
 
 OwnUnitDialog::OwnUnitDialog(OwnUnitForm form, session::Session& session, gui::MessageSeam& messages,
@@ -47,9 +53,9 @@ OwnUnitDialog::OwnUnitDialog(OwnUnitForm form, session::Session& session, gui::M
 
     m_nameEdit = addEntry(OwnUnitField::Name, "nameEdit", 12, 34);
     m_symbolEdit = addEntry(OwnUnitField::Symbol, "symbolEdit", 42, 20);
-    auto* countryLabel = gui::placedLabel(this, "countryLabel", QStringLiteral("Land:"), {12, 75});
+    auto* countryLabel = gui::placedLabel(this, "countryLabel", QStringLiteral("&Land:"), {12, 75});
     m_countryBox = gui::placed(new gui::CountryComboBox(this), "countryBox", {kEditX, 72, kEditWidth, 22});
-    countryLabel->setBuddy(m_countryBox);
+    gui::labelFor(countryLabel, m_countryBox);
     m_thirdEdit = addEntry(OwnUnitField::Third,
                            currency ? "valueEdit" : worldTime ? "summerTimeEdit" : "otherNamesEdit", 102,
                            worldTime ? 32 : 33);
@@ -58,29 +64,28 @@ OwnUnitDialog::OwnUnitDialog(OwnUnitForm form, session::Session& session, gui::M
 
     int height = 0;
     if (worldTime) {
-        auto* minutesLabel = gui::placedLabel(this, "minutesLabel", gui::toQt(fieldCaption(form, OwnUnitField::Factor)) +
-                                                                        QLatin1Char(':'), {12, 141});
+        auto* minutesLabel = gui::placedLabel(this, "minutesLabel", entryCaption(form, OwnUnitField::Factor), {12, 141});
         m_factorEdit = gui::placed(new QLineEdit(this), "minutesEdit", {kEditX + 140, 138, 50, 21});
         m_factorEdit->setMaxLength(4);
-        minutesLabel->setBuddy(m_factorEdit);
+        gui::labelFor(minutesLabel, m_factorEdit);
         height = 176;
     } else {
         // The currency form has a note under its third label.
         const int y = currency ? 138 : 132;
         m_fourthEdit = addEntry(OwnUnitField::Fourth, currency ? "dateEdit" : "fieldOfUseEdit", y, currency ? 32 : 27);
         auto* factorLabel = gui::placedLabel(this, "factorLabel",
-                                             QStringLiteral("1 eigene Einheit entspricht (Umrechnungsfaktor);"),
+                                             QStringLiteral("1 eigene Einheit entspricht (&Umrechnungsfaktor);"),
                                              {12, y + 36});
         m_factorEdit = gui::placed(new QLineEdit(this), "factorEdit", {12, y + 54, 180, 21});
-        factorLabel->setBuddy(m_factorEdit);
+        gui::labelFor(factorLabel, m_factorEdit);
         m_baseUnitLabel = gui::placedLabel(this, "baseUnitLabel", QString(), {200, y + 57});
         height = y + 90;
     }
 
-    m_okButton = gui::placed(new QPushButton(QStringLiteral("OK"), this), "okButton", {kButtonX, 12, 75, 25});
+    m_okButton = gui::placed(new QPushButton(QStringLiteral("&OK"), this), "okButton", {kButtonX, 12, 75, 25});
     m_okButton->setDefault(true);
     m_cancelButton =
-        gui::placed(new QPushButton(QStringLiteral("Abbrechen"), this), "cancelButton", {kButtonX, 44, 75, 25});
+        gui::placed(new QPushButton(QStringLiteral("&Abbrechen"), this), "cancelButton", {kButtonX, 44, 75, 25});
     setFixedSize(kButtonX + 75 + 12, height);
 
     // The buttons come first in the tab order, then the entries from top to bottom.
@@ -102,11 +107,10 @@ OwnUnitDialog::OwnUnitDialog(OwnUnitForm form, session::Session& session, gui::M
 QLineEdit* OwnUnitDialog::addEntry(OwnUnitField field, const char* objectName, int y, int maxLength)
 {
     const QByteArray labelName = QByteArray(objectName).replace("Edit", "Label");
-    auto* label = gui::placedLabel(this, labelName.constData(), gui::toQt(fieldCaption(m_form, field)) + QLatin1Char(':'),
-                                   {12, y + 3});
+    auto* label = gui::placedLabel(this, labelName.constData(), entryCaption(m_form, field), {12, y + 3});
     auto* edit = gui::placed(new QLineEdit(this), objectName, {kEditX, y, kEditWidth, 21});
     edit->setMaxLength(maxLength);
-    label->setBuddy(edit);
+    gui::labelFor(label, edit);
     return edit;
 }
 

@@ -44,6 +44,7 @@ Actions createActions(QObject* owner)
 
     a.newArea = disabled(action(owner, "newArea", QStringLiteral("Neues Gebiet &einfügen...")));
     a.deleteArea = disabled(action(owner, "deleteArea", QStringLiteral("Vorhandenes Gebiet &löschen...")));
+    a.areaInformation = action(owner, "areaInformation", QStringLiteral("&Information über Gebiet"));
 
     a.fixedPointDisplay = action(owner, "fixedPointDisplay", QStringLiteral("&Fließkommaanzeige"));
     a.scientificDisplay = action(owner, "scientificDisplay", QStringLiteral("&Wissenscha. Zahlenanzeige"));
@@ -63,7 +64,7 @@ Actions createActions(QObject* owner)
     a.helpIndex = action(owner, "helpIndex", QStringLiteral("&Index"), QKeySequence(Qt::Key_F1));
     a.about = action(owner, "about", QStringLiteral("&Über Quendal"));
 
-    a.copyRow = action(owner, "copyRow", QStringLiteral("Kopieren"));
+    a.copyRow = action(owner, "copyRow", QStringLiteral("&Kopieren"));
     return a;
 }
 

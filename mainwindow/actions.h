@@ -25,6 +25,7 @@ struct Actions {
     // "&Gebiet"
     QAction* newArea = nullptr;
     QAction* deleteArea = nullptr;
+    QAction* areaInformation = nullptr; // and the tool button beside the area box
     // "Ei&nstellungen"
     QAction* fixedPointDisplay = nullptr;
     QAction* scientificDisplay = nullptr;
@@ -42,7 +43,7 @@ struct Actions {
     // "&Hilfe"
     QAction* helpIndex = nullptr; // F1
     QAction* about = nullptr;
-    // "Kopieren" in the unit list's context menu
+    // "&Kopieren" in the unit list's context menu
     QAction* copyRow = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "mainwindow/helpwindow.h"
 
+#include "gui/formlayout.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,17 +29,20 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* filterLabel = new QLabel(QStringLiteral("&Suchbegriff:"));
     m_filter = new QLineEdit;
     m_filter->setClearButtonEnabled(true);
-    filterLabel->setBuddy(m_filter);
+    gui::labelFor(filterLabel, m_filter);
     m_index = new QListWidget;
     m_index->setObjectName(QStringLiteral("HelpIndex"));
     indexLayout->addWidget(filterLabel);
     indexLayout->addWidget(m_filter);
-    indexLayout->addWidget(new QLabel(QStringLiteral("Index:")));
+    auto* indexLabel = new QLabel(QStringLiteral("&Index:"));
+    gui::labelFor(indexLabel, m_index);
+    indexLayout->addWidget(indexLabel);
     indexLayout->addWidget(m_index);
 
     m_browser = new QTextBrowser;
     m_browser->setObjectName(QStringLiteral("HelpText"));
     m_browser->setOpenExternalLinks(false);
+    m_browser->setAccessibleName(QStringLiteral("Hilfetext"));
 
     auto* splitter = new QSplitter;
     splitter->addWidget(indexPane);

@@ -45,6 +45,7 @@ InfoPanel::InfoPanel(QWidget* parent) : QFrame(parent)
     heading->setFont(headingFont);
     heading->setText(QStringLiteral("Information"));
     heading->adjustSize();
+    setAccessibleName(heading->text());
 
     for (std::size_t i = 0; i < kLines.size(); ++i) {
         const LineLayout& l = kLines[i];

@@ -55,6 +55,8 @@ QToolButton* toolButton(QWidget* parent, const char* name, ToolIcon icon, const 
     button->setIcon(toolIcon(icon));
     button->setIconSize(QSize(16, 16));
     button->setToolTip(hint);
+    button->setAccessibleName(hint); // the picture says nothing to a screen reader
+    // As tool buttons are: the mouse's way to commands the menus and keys reach.
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -97,7 +99,8 @@ void MainWindow::createControls()
     gui::setTextColour(client, Qt::blue);
     setCentralWidget(client);
 
-    headingLabel(client, "areaHeading", QStringLiteral("Gebiet:"), 10, 0);
+    // The headings are underlined already: their mnemonics add no mark.
+    QLabel* areaHeading = headingLabel(client, "areaHeading", QStringLiteral("Gebie&t:"), 10, 0);
     m_areaBox = new QComboBox(client);
     // A plain list that drops down 20 areas and scrolls: styles that drop down a menu (Fusion)
     // ignore the number and cover the screen. Set before the list exists (a font creates it),
@@ -106,15 +109,18 @@ void MainWindow::createControls()
     m_areaBox->setMaxVisibleItems(20);
     gui::placed(m_areaBox, "areaBox", {10, 20, 145, 21});
     m_areaBox->setFont(gui::dialogFont(8));
+    gui::labelFor(areaHeading, m_areaBox);
     m_areaInfoButton = toolButton(client, "areaInfoButton", ToolIcon::AreaInfo,
                                   QStringLiteral("Information über Gebiet"), QRect(160, 20, 25, 21));
 
     m_infoPanel = new InfoPanel(client);
     m_infoPanel->setGeometry(10, 45, 206, 281);
 
-    headingLabel(client, "resultHeading", QStringLiteral("Ausgangseinheit und Ergebnis:"), 201, 5);
+    const QString resultHeading = QStringLiteral("Ausgangseinheit und Ergebnis:");
+    headingLabel(client, "resultHeading", resultHeading, 201, 5);
     m_header = new ResultHeader(client);
     m_header->setGeometry(201, 25, kClientWidth - 201, 20);
+    m_header->setAccessibleName(gui::accessibleCaption(resultHeading));
 
     createUnitList(client);
     createInputRow(client);
@@ -135,6 +141,7 @@ void MainWindow::createUnitList(QWidget* client)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->setAccessibleName(QStringLiteral("Einheiten"));
     m_model = new UnitListModel(m_session, this);
     m_list->setModel(m_model);
     m_list->setItemDelegate(new UnitRowDelegate(m_images, this));
@@ -143,10 +150,11 @@ void MainWindow::createUnitList(QWidget* client)
 // The value input, the selected unit beside it and the tool buttons at the bottom.
 void MainWindow::createInputRow(QWidget* client)
 {
-    headingLabel(client, "inputHeading", QStringLiteral("Werteingabe:"), 10, 337);
+    QLabel* inputHeading = headingLabel(client, "inputHeading", QStringLiteral("&Werteingabe:"), 10, 337);
     m_input = gui::placed(new QLineEdit(QStringLiteral("1"), client), "valueInput", {100, 335, 71, 21});
     m_input->setFont(gui::dialogFont(8));
     m_input->setMaxLength(kInputMaxLength);
+    gui::labelFor(inputHeading, m_input);
 
     m_unitName = gui::placedLabel(client, "selectedUnitName", {}, {180, 340});
     m_unitName->setFont(gui::dialogFont(10));

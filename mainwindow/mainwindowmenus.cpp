@@ -53,7 +53,10 @@ void MainWindow::createMenus()
     unit->addSeparator();
     unit->addActions({a.changeFactor, a.searchUnits});
 
-    addMenu("areaMenu", QStringLiteral("&Gebiet"))->addActions({a.newArea, a.deleteArea});
+    QMenu* area = addMenu("areaMenu", QStringLiteral("&Gebiet"));
+    area->addActions({a.newArea, a.deleteArea});
+    area->addSeparator();
+    area->addAction(a.areaInformation);
 
     QMenu* settings = addMenu("settingsMenu", QStringLiteral("Ei&nstellungen"));
     settings->addActions({a.fixedPointDisplay, a.scientificDisplay});
@@ -95,7 +98,8 @@ void MainWindow::createConnections()
     connect(a.about, &QAction::triggered, this, &MainWindow::showAboutBox);
 
     connect(m_areaBox, &QComboBox::activated, this, &MainWindow::selectArea);
-    connect(m_areaInfoButton, &QToolButton::clicked, this, &MainWindow::showAreaInformation);
+    connect(a.areaInformation, &QAction::triggered, this, &MainWindow::showAreaInformation);
+    connect(m_areaInfoButton, &QToolButton::clicked, a.areaInformation, &QAction::trigger);
     connect(m_calculateButton, &QToolButton::clicked, this, &MainWindow::calculate);
     // The selection, not the current row: a mouse press moves the current row first and selects
     // it only afterwards, while the keys select first.

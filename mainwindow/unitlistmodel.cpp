@@ -1,5 +1,6 @@
 #include "mainwindow/unitlistmodel.h"
 
+#include "data/countries.h"
 #include "gui/text.h"
 #include "session/session.h"
 
@@ -31,6 +32,13 @@ QVariant UnitListModel::data(const QModelIndex& index, int role) const
     const Row& row = rowAt(index.row());
     switch (role) {
     case Qt::DisplayRole: return row.name;
+    case Qt::AccessibleTextRole: {
+        // What the row shows, the flag as the name of its country or kind.
+        QString text = row.name + QStringLiteral(", ") + gui::toQt(data::countryText(row.country));
+        if (!row.result.isEmpty())
+            text += QStringLiteral(": ") + row.result.trimmed();
+        return text;
+    }
     case CountryRole: return row.country;
     case ResultRole: return row.result;
     default: return {};

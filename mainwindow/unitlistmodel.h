@@ -1,6 +1,7 @@
 #pragma once
 // The rows of the unit list over the session's UnitList: the unit's name as the row text, its
-// country for the image, and its result text while results are shown. The model observes the
+// country for the image, and its result text while results are shown; a screen reader reads all
+// three, the country by its name. The model observes the
 // session and announces every change as the view needs it: inserted and removed rows as such,
 // changed rows through dataChanged, a reset only when the whole list was replaced, so that the
 // view keeps its selection and scroll position through a calculation or a change of notation.

@@ -22,18 +22,18 @@ MiniSettingsDialog::MiniSettingsDialog(QWidget* parent)
     auto* frame = gui::placed(new QFrame(this), "frame", {8, 8, 281, 163});
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    m_stayOnTop = gui::placed(new QCheckBox(QStringLiteral("Fenster immer im Vordergrund"), this), "stayOnTopBox",
+    m_stayOnTop = gui::placed(new QCheckBox(QStringLiteral("&Fenster immer im Vordergrund"), this), "stayOnTopBox",
                               {24, 24, 249, 20});
     m_display = gui::placed(new QGroupBox(QStringLiteral("Wertausgabe"), this), "displayGroup", {24, 60, 249, 95});
     m_fixedPoint =
-        gui::placed(new QRadioButton(QStringLiteral("Fließkomma"), m_display), "fixedPointButton", {16, 28, 220, 20});
-    m_scientific = gui::placed(new QRadioButton(QStringLiteral("wissenschaflich"), m_display), "scientificButton",
+        gui::placed(new QRadioButton(QStringLiteral("Fließ&komma"), m_display), "fixedPointButton", {16, 28, 220, 20});
+    m_scientific = gui::placed(new QRadioButton(QStringLiteral("&wissenschaflich"), m_display), "scientificButton",
                                {16, 58, 220, 20});
 
-    m_okButton = gui::placed(new QPushButton(QStringLiteral("OK"), this), "okButton", {300, 8, 75, 25});
+    m_okButton = gui::placed(new QPushButton(QStringLiteral("&OK"), this), "okButton", {300, 8, 75, 25});
     m_okButton->setDefault(true);
     m_cancelButton =
-        gui::placed(new QPushButton(QStringLiteral("Abbrechen"), this), "cancelButton", {300, 38, 75, 25});
+        gui::placed(new QPushButton(QStringLiteral("&Abbrechen"), this), "cancelButton", {300, 38, 75, 25});
 
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -40,6 +40,7 @@ QToolButton* toolButton(QWidget* parent, const char* name, QRect geometry, const
     auto* button = gui::placed(new QToolButton(parent), name, geometry);
     button->setIcon(icon);
     button->setToolTip(hint);
+    button->setAccessibleName(hint); // the picture says nothing to a screen reader
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -65,7 +66,9 @@ void MiniWindow::createControls()
     m_calculateButton =
         toolButton(this, "calculateButton", {0, 0, 23, 23}, calculateGlyph(), QStringLiteral("Einheit umrechnen"));
     m_valueInput = gui::placed(new QLineEdit(this), "valueInput", {32, 0, 100, 21});
+    m_valueInput->setAccessibleName(QStringLiteral("Werteingabe"));
     m_sourceBox = gui::placed(new gui::UnitComboBox(m_images, this), "sourceBox", {134, 0, 180, 21});
+    m_sourceBox->setAccessibleName(QStringLiteral("Ausgangseinheit"));
 
     m_equalsSign = gui::placed(new QLabel(QStringLiteral("="), this), "equalsSign", {322, 0, 20, 19});
     QFont bold = font();
@@ -78,10 +81,13 @@ void MiniWindow::createControls()
     m_resultField = gui::placed(new QLineEdit(this), "resultField", {344, 0, 100, 21});
     m_resultField->setReadOnly(true);
     m_resultField->setFocusPolicy(Qt::ClickFocus); // read and copied, but skipped by Tab
+    m_resultField->setAccessibleName(QStringLiteral("Ergebnis"));
 
     // 179 wide rather than 180: the window is 625 wide and the box starts at 446.
     m_targetBox = gui::placed(new gui::UnitComboBox(m_images, this), "targetBox", {446, 0, 179, 21});
+    m_targetBox->setAccessibleName(QStringLiteral("Zieleinheit"));
     m_areaBox = gui::placed(new gui::ListComboBox(15, this), "areaBox", {0, 24, 145, 21});
+    m_areaBox->setAccessibleName(QStringLiteral("Gebiet"));
 
     raisedFrame(this, "sourceCountryFrame", {152, 24, 145, 20});
     m_sourceCountry = gui::placed(new QLabel(this), "sourceCountry", {156, 26, 139, 16});
@@ -90,10 +96,13 @@ void MiniWindow::createControls()
 
     m_settingsButton =
         toolButton(this, "settingsButton", {600, 24, 23, 22}, settingsGlyph(), QStringLiteral("Einstellungen"));
+    // The calculation has Enter in the value field; the settings have no other way from the keyboard.
+    m_settingsButton->setFocusPolicy(Qt::TabFocus);
 
     setTabOrder(m_areaBox, m_valueInput);
     setTabOrder(m_valueInput, m_sourceBox);
     setTabOrder(m_sourceBox, m_targetBox);
+    setTabOrder(m_targetBox, m_settingsButton);
 
     m_settingsDialog = new MiniSettingsDialog(this);
 }

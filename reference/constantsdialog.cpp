@@ -16,6 +16,7 @@ ConstantsDialog::ConstantsDialog(std::filesystem::path workDir, gui::MessageSeam
 {
     m_lines = makeTableList(m_rows);
     m_lines->setUniformItemSizes(true);
+    m_lines->setAccessibleName(QStringLiteral("Physikalische Konstanten"));
     m_rows->setTabWidth(120);
     // Every line in full, without scroll bars.
     int widest = 0;
@@ -27,7 +28,7 @@ ConstantsDialog::ConstantsDialog(std::filesystem::path workDir, gui::MessageSeam
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_lines);
-    layout->addWidget(makeCloseButton(QStringLiteral("Schließen")), 0, Qt::AlignHCenter);
+    layout->addWidget(makeCloseButton(QStringLiteral("&Schließen")), 0, Qt::AlignHCenter);
 }
 
 void ConstantsDialog::fillOnShow()

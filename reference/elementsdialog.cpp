@@ -61,11 +61,12 @@ ElementsDialog::ElementsDialog(std::filesystem::path workDir, gui::MessageSeam& 
     m_elementList = new QListWidget(this);
     m_elementList->setObjectName(QStringLiteral("elementList"));
     m_elementList->setUniformItemSizes(true);
+    m_elementList->setAccessibleName(QStringLiteral("Elemente"));
     connect(m_elementList, &QListWidget::currentRowChanged, this, &ElementsDialog::showElement);
 
     auto* left = new QVBoxLayout;
     left->addWidget(m_elementList, 1);
-    left->addWidget(makeCloseButton(QStringLiteral("Schließen")));
+    left->addWidget(makeCloseButton(QStringLiteral("&Schließen")));
     auto* layout = new QHBoxLayout(this);
     // The dialog takes the size its contents need: it follows the widths fitted to the file,
     // smaller again after a file with longer texts, and stays the same from element to element.

@@ -29,6 +29,7 @@ MiscDataDialog::MiscDataDialog(std::filesystem::path workDir, gui::MessageSeam& 
 {
     m_designPointSize = font().pointSizeF();
     m_tableBox = makeChoiceBox("tableBox", 15, &MiscDataDialog::showTable);
+    m_tableBox->setAccessibleName(QStringLiteral("Tabelle"));
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("frame"));
     m_frame->setFrameShape(QFrame::Box);
@@ -39,7 +40,8 @@ MiscDataDialog::MiscDataDialog(std::filesystem::path workDir, gui::MessageSeam& 
     }
     m_tableList = makeTableList(m_rows);
     m_tableList->setUniformItemSizes(true);
-    m_closeButton = makeCloseButton(QStringLiteral("Schließen"));
+    m_tableList->setAccessibleName(QStringLiteral("Tabellenzeilen"));
+    m_closeButton = makeCloseButton(QStringLiteral("&Schließen"));
 }
 
 double MiscDataDialog::pixelScale() const

@@ -19,6 +19,7 @@ PrefixesDialog::PrefixesDialog(std::filesystem::path workDir, gui::MessageSeam& 
     m_lines->setFont(gui::monospacedFont(13));
     rows->setRowHeight(kLineHeight);
     m_lines->setUniformItemSizes(true);
+    m_lines->setAccessibleName(QStringLiteral("Vorsatzzeichen"));
 
     // Wide enough for the longest line, tall enough for all lines without scrolling.
     const QFontMetrics metrics(m_lines->font());
@@ -28,7 +29,7 @@ PrefixesDialog::PrefixesDialog(std::filesystem::path workDir, gui::MessageSeam& 
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_lines);
-    layout->addWidget(makeCloseButton(QStringLiteral("Schließen")), 0, Qt::AlignHCenter);
+    layout->addWidget(makeCloseButton(QStringLiteral("&Schließen")), 0, Qt::AlignHCenter);
 }
 
 void PrefixesDialog::fillOnShow()

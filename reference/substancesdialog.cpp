@@ -16,6 +16,7 @@ SubstancesDialog::SubstancesDialog(std::filesystem::path workDir, gui::MessageSe
     : ReferenceDialog(std::move(workDir), messages, QStringLiteral("Stoffdaten"), parent)
 {
     m_categoryBox = makeChoiceBox("categoryBox", 18, &SubstancesDialog::showCategory);
+    m_categoryBox->setAccessibleName(QStringLiteral("Kategorie"));
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("heading"));
     QFont bold = m_heading->font();
@@ -26,6 +27,7 @@ SubstancesDialog::SubstancesDialog(std::filesystem::path workDir, gui::MessageSe
     m_condition->setMinimumHeight(fontMetrics().height()); // keeps its line when empty
     m_lines = makeTableList(m_rows);
     m_lines->setUniformItemSizes(true);
+    m_lines->setAccessibleName(QStringLiteral("Stoffe"));
     const double unit = dialogUnit(m_lines->font());
     m_lines->setMinimumSize(static_cast<int>(300 * unit), 20 * fontMetrics().height());
 
@@ -35,7 +37,7 @@ SubstancesDialog::SubstancesDialog(std::filesystem::path workDir, gui::MessageSe
     layout->addWidget(m_heading);
     layout->addWidget(m_condition);
     layout->addWidget(m_lines, 1);
-    layout->addWidget(makeCloseButton(QStringLiteral("Schließen")), 0, Qt::AlignHCenter);
+    layout->addWidget(makeCloseButton(QStringLiteral("&Schließen")), 0, Qt::AlignHCenter);
 }
 
 void SubstancesDialog::fillOnShow()

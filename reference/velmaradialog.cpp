@@ -9,7 +9,6 @@
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -71,19 +70,25 @@ VelmaraDialog::VelmaraDialog(std::filesystem::path workDir, gui::MessageSeam& me
     m_description->setUndoRedoEnabled(false); // nothing to undo in a view; keeps no copy of the text
     m_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_description->setMinimumHeight(12 * fontMetrics().height());
+    m_description->setAccessibleName(QStringLiteral("Beschreibung"));
 
     QLabel* download =
         makeLabel(this, "downloadHint", QStringLiteral("Laden Sie die kostenlose Testversion von Velmara herunter:"));
     QFont bold = font();
     bold.setBold(true);
     download->setFont(bold);
-    m_downloadLink = makeLabel(this, "downloadLink", QString::fromLatin1(kVelmaraAddress));
-    QFont link = bold;
-    link.setUnderline(true);
-    m_downloadLink->setFont(link);
-    gui::setTextColour(m_downloadLink, Qt::blue);
-    m_downloadLink->setCursor(Qt::PointingHandCursor);
-    m_downloadLink->installEventFilter(this);
+    // A link, so that Tab reaches it and Enter opens the page as a click does.
+    const QString address = QString::fromLatin1(kVelmaraAddress);
+    m_downloadLink = makeLabel(this, "downloadLink",
+                               QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
+    m_downloadLink->setTextFormat(Qt::RichText);
+    m_downloadLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_downloadLink->setFont(bold);
+    QPalette linkColours = m_downloadLink->palette();
+    linkColours.setColor(QPalette::Link, Qt::blue);
+    m_downloadLink->setPalette(linkColours);
+    m_downloadLink->setAccessibleName(address);
+    connect(m_downloadLink, &QLabel::linkActivated, this, &VelmaraDialog::openDownloadPage);
 
     auto* top = new QGridLayout;
     const qreal ratio = devicePixelRatioF();
@@ -99,7 +104,7 @@ VelmaraDialog::VelmaraDialog(std::filesystem::path workDir, gui::MessageSeam& me
     layout->addWidget(m_description, 1);
     layout->addWidget(download, 0, Qt::AlignHCenter);
     layout->addWidget(m_downloadLink, 0, Qt::AlignHCenter);
-    layout->addWidget(makeCloseButton(QStringLiteral("OK")), 0, Qt::AlignHCenter);
+    layout->addWidget(makeCloseButton(QStringLiteral("&OK")), 0, Qt::AlignHCenter);
     resize(sizeHint().width(), sizeHint().height() + 8 * fontMetrics().height());
 }
 
@@ -114,20 +119,10 @@ void VelmaraDialog::fillOnShow()
     readRtf(bytes.value(), *m_description->document());
 }
 
-bool VelmaraDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_downloadLink && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        openDownloadPage();
-        return true;
-    }
-    return ReferenceDialog::eventFilter(watched, event);
-}
-
-void VelmaraDialog::openDownloadPage()
+void VelmaraDialog::openDownloadPage(const QString& link)
 {
     // A failure of the desktop to open the page is not reported.
-    if (const auto url = webAddressToOpen(m_downloadLink->text()))
+    if (const auto url = webAddressToOpen(link))
         QDesktopServices::openUrl(*url);
 }
 

@@ -27,11 +27,10 @@ public:
 
 protected:
     void fillOnShow() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Opens the download page in the browser.
-    void openDownloadPage();
+    // Opens the download page `link` in the browser.
+    void openDownloadPage(const QString& link);
 
     QTextEdit* m_description = nullptr;
     QLabel* m_downloadLink = nullptr;

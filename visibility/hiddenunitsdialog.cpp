@@ -43,6 +43,8 @@ HiddenUnitsDialog::HiddenUnitsDialog(session::Session& session, gui::MessageSeam
     m_list = gui::placed(new QListWidget(this), "hiddenUnitsList", {10, 56, 320, 210});
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_heading->setBuddy(m_list);
+    // The heading turns into a note when nothing is hidden; the list keeps its name.
+    m_list->setAccessibleName(QStringLiteral("Ausgeblendete Einheiten"));
 
     m_showMarkedButton = gui::placed(new QPushButton(QStringLiteral("&Markierte Einheit einblenden"), this),
                                      "showMarkedButton", {10, 276, 185, 27});

@@ -40,10 +40,10 @@ SearchDialog::SearchDialog(session::Session& session, gui::MessageSeam& messages
     fields->addWidget(m_bySymbol, 1);
     m_byName->setChecked(true);
 
-    auto* termLabel = gui::placedLabel(this, "termLabel", QStringLiteral("Suchbegriff:"), {10, 76});
+    auto* termLabel = gui::placedLabel(this, "termLabel", QStringLiteral("S&uchbegriff:"), {10, 76});
     m_term = gui::placed(new QLineEdit(this), "termEdit", {90, 72, 200, 21});
     m_term->setMaxLength(kTermMaxLength);
-    termLabel->setBuddy(m_term);
+    gui::labelFor(termLabel, m_term);
 
     m_matchGroup = gui::placed(new QGroupBox(this), "matchGroup", {10, 102, 380, 56});
     m_asPart = new QRadioButton(QStringLiteral("Suchbegriff als Bestandteil des Namens"), m_matchGroup);
@@ -59,11 +59,12 @@ SearchDialog::SearchDialog(session::Session& session, gui::MessageSeam& messages
     m_asPart->setChecked(true);
     connect(m_byName, &QRadioButton::toggled, m_matchGroup, &QWidget::setVisible);
 
-    gui::placedLabel(this, "resultsLabel", QStringLiteral("Gefundene Einheiten:"), {10, 166});
+    auto* resultsLabel = gui::placedLabel(this, "resultsLabel", QStringLiteral("Gefundene &Einheiten:"), {10, 166});
     gui::placedLabel(this, "countLabel", QStringLiteral("Anzahl:"), {260, 166});
     m_count = gui::placedLabel(this, "count", QStringLiteral("0"), {310, 166});
     m_list = gui::placed(new QListWidget(this), "resultList", {10, 184, 380, 200});
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    gui::labelFor(resultsLabel, m_list);
 
     auto* searchButton =
         gui::placed(new QPushButton(QStringLiteral("&Suche starten"), this), "searchButton", {10, 396, 120, 27});

@@ -88,7 +88,7 @@ TEST_F(OwnUnitDialogTest, OpensWithTheNameFocusedAndTabsFromTheButtons)
     EXPECT_EQ(QApplication::focusWidget(), edit("nameEdit"));
     EXPECT_EQ(childOf<QLabel>(dialog.get(), "baseUnitLabel")->text(), QStringLiteral("Meter"));
     EXPECT_EQ(childOf<QLabel>(dialog.get(), "factorLabel")->text(),
-              QStringLiteral("1 eigene Einheit entspricht (Umrechnungsfaktor);"));
+              QStringLiteral("1 eigene Einheit entspricht (&Umrechnungsfaktor);"));
 
     QStringList order;
     childOf<QWidget>(dialog.get(), "okButton")->setFocus();
@@ -167,7 +167,7 @@ TEST_F(OwnUnitDialogTest, CurrencyAndWorldTimeFillTheirFields)
 {
     open(OwnUnitForm::Currency, 1);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Eigene Einheit einfügen - Währung"));
-    EXPECT_EQ(childOf<QLabel>(dialog.get(), "valueLabel")->text(), QStringLiteral("Wert bwz. ca.Wert:"));
+    EXPECT_EQ(childOf<QLabel>(dialog.get(), "valueLabel")->text(), QStringLiteral("&Wert bwz. ca.Wert:"));
     EXPECT_EQ(childOf<QLabel>(dialog.get(), "infoFieldLabel")->text(), QStringLiteral("(für Info-Feld)"));
     type("nameEdit", QStringLiteral("Gulden"));
     type("valueEdit", QStringLiteral("ca. 0,45 Euro"));

@@ -160,6 +160,22 @@ TEST_F(UnitListModelTest, RowsReadLateShowTheirOwnEntry)
     EXPECT_EQ(modelRows(model), sessionRows(s));
 }
 
+// A screen reader reads a row as it is drawn: the name, the flag by the name of its country or
+// kind, and the result while results are shown.
+TEST_F(UnitListModelTest, ARowReadsAsItIsDrawn)
+{
+    int row = 0;
+    while (row < model.rowCount() && model.index(row).data(UnitListModel::CountryRole).toInt() != 1)
+        ++row;
+    ASSERT_LT(row, model.rowCount()) << "a row of an SI unit";
+    const QString name = model.index(row).data().toString();
+    const auto spoken = [&] { return model.index(row).data(Qt::AccessibleTextRole).toString(); };
+    EXPECT_EQ(spoken(), name + QStringLiteral(", SI-Einheit"));
+    s.calculate("3", row);
+    s.setScientificDisplay(false);
+    EXPECT_EQ(spoken(), name + QStringLiteral(", SI-Einheit: 3,0000000000"));
+}
+
 // A calculation announces changed rows, not a new list: the view keeps its current row, its
 // selection and what it shows at the top.
 TEST_F(UnitListModelTest, ACalculationKeepsSelectionAndScrollPosition)

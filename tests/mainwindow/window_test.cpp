@@ -115,14 +115,14 @@ protected:
         const QPoint at = list()->visualRect(list()->model()->index(row, 0)).center();
         QTest::mouseClick(list()->viewport(), button, {}, at);
     }
-    // A right click on a row, then "Kopieren" in the menu that opens there.
+    // A right click on a row, then "&Kopieren" in the menu that opens there.
     void copyByRightClick(int row)
     {
         clickRow(row, Qt::RightButton);
         const QPoint at = list()->visualRect(list()->model()->index(row, 0)).center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, list()->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list()->viewport(), &event);
-        chooseInListMenu(QStringLiteral("Kopieren"));
+        chooseInListMenu(QStringLiteral("&Kopieren"));
     }
     void chooseInListMenu(const QString& item)
     {
@@ -242,7 +242,7 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandLaterOnesDisabled)
         "&Bearbeiten: &Kopieren Rechenergebnis|*&Einfügen in Werteingabefeld",
         "&Einheit: *Einheit &ausblenden|*Einheit &einblenden...|*Au&sgeblendete Einheiten löschen|-|"
         "*Ei&gene Einheit einfügen...|-|*&Umrechnungsfaktor ändern...|*Einheiten s&uchen",
-        "&Gebiet: *Neues Gebiet &einfügen...|*Vorhandenes Gebiet &löschen...",
+        "&Gebiet: *Neues Gebiet &einfügen...|*Vorhandenes Gebiet &löschen...|-|*&Information über Gebiet",
         "Ei&nstellungen: *&Fließkommaanzeige|&Wissenscha. Zahlenanzeige|-|Einheitensortierung nach &Alphabet|"
         "*Einheitensortierung nach &Land|-|*Lä&nder aus-/einblenden...|-|*&Automatisches Rechnen",
         "&Informationen: *&Vorsatzzeichen|*&Chemische Elemente|*&Physikalische Konstanten|*&Stoffdaten|"
@@ -260,7 +260,7 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandLaterOnesDisabled)
     EXPECT_EQ(action("copyResult")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_EQ(action("hideUnit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     EXPECT_EQ(action("helpIndex")->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(child<QMenu>("listMenu")->actions().value(0)->text(), QStringLiteral("Kopieren"));
+    EXPECT_EQ(child<QMenu>("listMenu")->actions().value(0)->text(), QStringLiteral("&Kopieren"));
 }
 
 // ----- calculation -----------------------------------------------------------------------------
@@ -840,6 +840,10 @@ TEST_F(MainWindowTest, AreaInformationShowsTheAreaBlock)
     // The block as it stands in the file, in the box that keeps its lines.
     EXPECT_EQ(messages.log()[0].kind, QStringLiteral("informationText"));
     EXPECT_EQ(messages.log()[0].text, QStringLiteral("Erste Zeile\n\n  eingerückt, dann ein CR\nLetzte"));
+    // The menu's command for the keyboard shows the same.
+    action("areaInformation")->trigger();
+    ASSERT_EQ(messages.log().size(), 2u);
+    EXPECT_EQ(messages.log()[1].text, messages.log()[0].text);
     // An area without a block shows an empty box.
     selectArea(FixtureArea::WorldTime);
     child<QToolButton>("areaInfoButton")->click();

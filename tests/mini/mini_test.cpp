@@ -84,7 +84,7 @@ TEST(MiniWindow, StartsAtTheBottomRightWithTheFirstAreaLoaded)
     EXPECT_TRUE(s.resultField()->text().isEmpty());
     EXPECT_TRUE(s.resultField()->isReadOnly());
 
-    EXPECT_EQ(tabChain(s.areaBox()), (QStringList{"areaBox", "valueInput", "sourceBox", "targetBox"}));
+    EXPECT_EQ(tabChain(s.areaBox()), (QStringList{"areaBox", "valueInput", "sourceBox", "targetBox", "settingsButton"}));
     EXPECT_EQ(s.calculateButton()->toolTip(), QStringLiteral("Einheit umrechnen"));
     EXPECT_EQ(s.settingsButton()->toolTip(), QStringLiteral("Einstellungen"));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("equalsSign"))->text(), QStringLiteral("="));
@@ -303,17 +303,17 @@ TEST(MiniSettingsDialog, OkSetsStayOnTopAndDisplayModeAndCancelChangesNothing)
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Programm-Einstellungen"));
         EXPECT_EQ(d.size(), QSize(384, 179));
         auto* check = d.findChild<QCheckBox*>(QStringLiteral("stayOnTopBox"));
-        EXPECT_EQ(check->text(), QStringLiteral("Fenster immer im Vordergrund"));
+        EXPECT_EQ(check->text(), QStringLiteral("&Fenster immer im Vordergrund"));
         EXPECT_FALSE(check->isChecked()) << "unchecked at the first opening";
         EXPECT_EQ(d.findChild<QGroupBox*>(QStringLiteral("displayGroup"))->title(), QStringLiteral("Wertausgabe"));
         auto* floating = d.findChild<QRadioButton*>(QStringLiteral("fixedPointButton"));
         auto* scientific = d.findChild<QRadioButton*>(QStringLiteral("scientificButton"));
-        EXPECT_EQ(floating->text(), QStringLiteral("Fließkomma"));
-        EXPECT_EQ(scientific->text(), QStringLiteral("wissenschaflich"));
+        EXPECT_EQ(floating->text(), QStringLiteral("Fließ&komma"));
+        EXPECT_EQ(scientific->text(), QStringLiteral("&wissenschaflich"));
         EXPECT_TRUE(scientific->isChecked());
-        EXPECT_EQ(d.findChild<QPushButton*>(QStringLiteral("cancelButton"))->text(), QStringLiteral("Abbrechen"));
+        EXPECT_EQ(d.findChild<QPushButton*>(QStringLiteral("cancelButton"))->text(), QStringLiteral("&Abbrechen"));
         auto* ok = d.findChild<QPushButton*>(QStringLiteral("okButton"));
-        EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+        EXPECT_EQ(ok->text(), QStringLiteral("&OK"));
         check->setChecked(true);
         floating->setChecked(true);
         ok->click();
