@@ -71,12 +71,25 @@ QIcon drawnIcon(std::function<void(QPainter&)> draw, int grid)
     return QIcon(new DrawnIconEngine(std::move(draw), grid));
 }
 
-void drawInformationSign(QPainter& p)
+namespace {
+
+// The disc of the round signs, filling the 16 x 16 grid but for a thin margin.
+void drawDisc(QPainter& p, const QColor& rim, const QColor& fill)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x10, 0x3c, 0x96), 0.8));
-    p.setBrush(QColor(0x2a, 0x6a, 0xd8));
+    p.setPen(QPen(rim, 0.8));
+    p.setBrush(fill);
     p.drawEllipse(QPointF(8, 8), 7, 7);
+}
+
+const QColor kBlueRim(0x10, 0x3c, 0x96);
+const QColor kBlueFill(0x2a, 0x6a, 0xd8);
+
+} // namespace
+
+void drawInformationSign(QPainter& p)
+{
+    drawDisc(p, kBlueRim, kBlueFill);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(8, 4.4), 1.25, 1.25);
@@ -91,10 +104,7 @@ QIcon informationIcon()
 QIcon errorIcon()
 {
     return drawnIcon([](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0x8c, 0x10, 0x10), 0.8));
-        p.setBrush(QColor(0xd8, 0x2a, 0x2a));
-        p.drawEllipse(QPointF(8, 8), 7, 7);
+        drawDisc(p, QColor(0x8c, 0x10, 0x10), QColor(0xd8, 0x2a, 0x2a));
         p.setPen(QPen(Qt::white, 1.9, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(5.4, 5.4), QPointF(10.6, 10.6));
         p.drawLine(QPointF(10.6, 5.4), QPointF(5.4, 10.6));
@@ -118,10 +128,7 @@ QIcon warningIcon()
 QIcon questionIcon()
 {
     return drawnIcon([](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0x10, 0x3c, 0x96), 0.8));
-        p.setBrush(QColor(0x2a, 0x6a, 0xd8));
-        p.drawEllipse(QPointF(8, 8), 7, 7);
+        drawDisc(p, kBlueRim, kBlueFill);
         QPainterPath hook;
         hook.moveTo(5.6, 6.0);
         hook.cubicTo(5.6, 3.0, 10.6, 3.0, 10.6, 6.0);
