@@ -23,6 +23,21 @@ namespace {
 constexpr int kMargin = 2;   // left of the image and around the row
 constexpr int kImageGap = 4; // between the image and the name
 
+// A unit of the box. A screen reader hears its name and the country or kind its flag shows; that
+// text is made only when asked for, so filling a box of many units costs nothing for it.
+class UnitBoxItem : public QStandardItem {
+public:
+    using QStandardItem::QStandardItem;
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::AccessibleTextRole)
+            return text() + QStringLiteral(", ") +
+                   toQt(::data::countryText(QStandardItem::data(UnitItemDelegate::kCountryRole).toInt()));
+        return QStandardItem::data(role);
+    }
+};
+
 } // namespace
 
 UnitItemDelegate::UnitItemDelegate(const CountryImages& images, QObject* parent)
@@ -115,9 +130,8 @@ void UnitComboBox::setUnits(std::span<const UnitItem> units)
     QList<QStandardItem*> column;
     column.reserve(static_cast<qsizetype>(units.size()));
     for (const UnitItem& u : units) {
-        auto* item = new QStandardItem(toQt(u.name));
+        auto* item = new UnitBoxItem(toQt(u.name));
         item->setData(u.country, UnitItemDelegate::kCountryRole);
-        item->setData(toQt(u.name) + QStringLiteral(", ") + toQt(::data::countryText(u.country)), Qt::AccessibleTextRole);
         column.append(item);
     }
     if (!column.isEmpty())

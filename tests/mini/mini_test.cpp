@@ -1,5 +1,6 @@
 // The compact converter driven through its widgets, offscreen, on a small data set.
 
+#include "data/countries.h"
 #include "data/messages.h"
 #include "engine/messages.h"
 #include "gui/text.h"
@@ -131,6 +132,10 @@ TEST(MiniWindow, CountryOrderAndHiddenCountriesFromTheSettings)
     MiniSession s({.alphabetical = false, .countryFlags = flags});
     s.start();
     EXPECT_EQ(s.items(s.sourceBox()), (QStringList{"Meter", "Fuß", "Preußischer Fuß"}));
+    // A screen reader hears each unit with the country or kind its flag shows.
+    const QModelIndex prussianFoot = s.sourceBox()->model()->index(2, 0);
+    EXPECT_EQ(prussianFoot.data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("Preußischer Fuß, ") + gui::toQt(data::countryText(39)));
     s.selectArea(QStringLiteral("Weltzeit"));
     EXPECT_EQ(s.items(s.sourceBox()), (QStringList{"UTC", "Neu-Delhi"}));
 }
